@@ -1,7 +1,5 @@
 #include "timed_section.h"
 
-#include <unistd.h>
-
 #include <string>
 
 #include "scratch_folder.h"
@@ -44,18 +42,39 @@ TEST_F(TimedSection, ResultRowsOnFirstAndLastIterationOneTimeLine) {
     computeIter = 1;
 }
 
+// A clock that moves only when the test moves it: each step of the section
+// advances it by its own amount, so the time line shows which were counted.
 TEST_F(TimedSection, OnlyTheComputeCallIsTimed) {
+    struct ClockedBackend {
+        int64_t* now;
+        void OutputData(const char*, const char*) { *now += 100000; }
+        void ReloadData() { *now += 200000; }
+    };
+    struct Case {
+        int iterations;
+        int64_t start;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {1, 0, "T:\ntime: 1s\n\n\n"},
+        {2, 0, "T:\ntime: 2s\n\n\n"},
+        {3, 0, "T:\ntime: 3s\n\n\n"},
+        // The tick count wraps at 2^32 during the first compute call.
+        {2, int64_t{0xFFFFFE00} - 50000, "T:\ntime: 2s\n\n\n"},
+    };
     std::snprintf(fileNameOut, TEXT_BUFFER_SIZE, "%s", "report.txt");
-    computeIter = 2;
-    RecordingBackend backend;
-    // 0.6 s of compute per iteration, two iterations: 1 s; the preparation is not counted.
-    RunTimedSection(
-        backend, "T:\n", [](RecordingBackend&) { usleep(1200000); },
-        [](RecordingBackend& b) {
-            ++b.computed;
-            usleep(600000);
-        });
-    EXPECT_NE(Read("report.txt").find("time: 1s\n"), std::string::npos) << Read("report.txt");
+    for (const auto& c : cases) {
+        OutputNote("");
+        computeIter = c.iterations;
+        int64_t now = c.start;
+        ClockedBackend backend{&now};
+        // 1.2 s of compute per iteration; preparation, result rows and reload
+        // take far longer and must not be counted.
+        RunTimedSection(
+            backend, "T:\n", [](ClockedBackend& b) { *b.now += 50000; },
+            [](ClockedBackend& b) { *b.now += 1200; }, [&now] { return now % (int64_t{1} << 32); });
+        EXPECT_EQ(Read("report.txt"), c.expected) << c.iterations;
+    }
     computeIter = 1;
 }
 
