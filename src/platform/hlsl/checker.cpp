@@ -202,23 +202,6 @@ Var* Checker::FindGlobal(const std::string& name) const
     return it == scopes_[0].end() ? nullptr : it->second;
 }
 
-const std::vector<Function*>* Checker::FindFunctions(const std::string& name) const
-{
-    auto it = functions_.find(name);
-    return it == functions_.end() ? nullptr : &it->second;
-}
-
-Expr* Checker::CheckGlobalExpr(Expr* e, const Type& to)
-{
-    Function* saved = current_;
-    current_ = nullptr;
-    while (scopes_.size() > 1) scopes_.pop_back();
-    e = CheckExpr(e);
-    e = Coerce(e, to);
-    current_ = saved;
-    return e;
-}
-
 Expr* Checker::CheckExpr(Expr* e)
 {
     switch (e->kind) {
@@ -1233,6 +1216,120 @@ void Checker::Run()
         }
     }
     CheckRecursion();
+    for (Technique& t : m_.techniques)
+        for (Pass& p : t.passes) {
+            if (diag_.Full()) return;
+            CheckPass(p);
+        }
+}
+
+// ---- passes -------------------------------------------------------------
+
+namespace {
+
+bool IsPixelProfile(const std::string& p)
+{
+    return p == "ps_2_0" || p == "ps_2_a" || p == "ps_2_b" || p == "ps_3_0";
+}
+
+}  // namespace
+
+// The global shader variable that `PixelShader = (ps);` names.
+const StateAssignment* Checker::ShaderVar(const StateAssignment& ref)
+{
+    for (const StateAssignment& v : m_.shaderVars)
+        if (v.name == ref.ident) return &v;
+    Error(ref.valueLoc, code::Undeclared, "undeclared identifier '" + ref.ident + "'");
+    return nullptr;
+}
+
+void Checker::CheckPass(Pass& p)
+{
+    const StateAssignment* pixel = nullptr;
+    bool badRef = false;
+    for (const StateAssignment& state : p.states) {
+        const StateAssignment* value = &state;
+        if (PassStateClass(state.name) == StateClass::Shader && state.valueKind == StateAssignment::Value::Ref)
+            value = ShaderVar(state);
+        if (!value) {
+            badRef = true;
+            continue;
+        }
+        const StateAssignment& a = *value;
+        switch (PassStateClass(state.name)) {
+        case StateClass::Shader:
+            if (Lower(state.name) == "pixelshader") {
+                pixel = &a;
+            } else if (a.valueKind != StateAssignment::Value::Null) {
+                Error(a.loc, code::NotSupported,
+                      "vertex shaders are not supported: pre-transformed vertices use a fixed vertex "
+                      "stage (use 'VertexShader = NULL;')");
+            }
+            break;
+        case StateClass::Render: {
+            RenderState rs;
+            std::string error;
+            if (!RenderStateValue(a, rs, error)) Error(a.valueLoc, code::Syntax, error);
+            break;
+        }
+        case StateClass::Ignored: break;
+        case StateClass::Unknown: Error(a.loc, code::Syntax, "unrecognized effect state '" + a.name + "'"); break;
+        }
+    }
+    if (badRef) return;
+    if (!pixel || pixel->valueKind == StateAssignment::Value::Null) {
+        Error(pixel ? pixel->loc : p.loc, code::NotSupported,
+              "fixed-function pixel processing is not supported: the pass needs "
+              "'PixelShader = compile ps_2_0 ...;'");
+        return;
+    }
+    if (pixel->valueKind != StateAssignment::Value::Compile) {
+        Error(pixel->valueLoc, code::NotSupported, "PixelShader needs 'compile ps_2_0 function(...)'");
+        return;
+    }
+    if (!IsPixelProfile(pixel->profile)) {
+        Error(pixel->valueLoc, code::NotSupported,
+              "'" + pixel->profile + "': unsupported pixel shader profile (ps_2_0, ps_2_a, ps_2_b, ps_3_0)");
+        return;
+    }
+    CheckPassShader(*pixel, p.pixel);
+}
+
+// Finds the entry point of `compile profile f(args)` among the overloads of
+// f by its number of uniform parameters, and checks the arguments.
+bool Checker::CheckPassShader(const StateAssignment& a, PassShader& out)
+{
+    auto it = functions_.find(a.entry);
+    if (it == functions_.end() || it->second.empty()) {
+        Error(a.valueLoc, code::EntryNotFound, "'" + a.entry + "': entrypoint not found");
+        return false;
+    }
+    Function* entry = nullptr;
+    for (Function* f : it->second) {
+        size_t uniforms = 0;
+        for (const Var* v : f->params) uniforms += v->isUniform;
+        if (uniforms != a.args.size()) continue;
+        if (entry) {
+            Error(a.valueLoc, code::AmbiguousCall, "'" + a.entry + "': ambiguous entrypoint");
+            return false;
+        }
+        entry = f;
+    }
+    if (!entry) {
+        Error(a.valueLoc, code::NoMatchingFunction,
+              "'" + a.entry + "': no matching entrypoint for " + std::to_string(a.args.size()) + " uniform arguments");
+        return false;
+    }
+    current_ = nullptr;
+    while (scopes_.size() > 1) scopes_.pop_back();
+    size_t next = 0;
+    for (const Var* v : entry->params) {
+        if (!v->isUniform) continue;
+        out.args.push_back(Coerce(CheckExpr(a.args[next++]), v->type));
+    }
+    out.state = &a;
+    out.entry = entry;
+    return true;
 }
 
 }  // namespace hlsl

@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "hlsl/effect.h"
+#include "hlsl/diagnostic.h"
 
 namespace hlsl {
 

@@ -15,23 +15,9 @@
 #include <string_view>
 #include <vector>
 
+#include "hlsl/diagnostic.h"
+
 namespace hlsl {
-
-enum class Severity { Error, Warning };
-
-struct Diagnostic {
-    std::string file;
-    int line = 0;
-    int column = 0;
-    Severity severity = Severity::Error;
-    std::string code;  // "X3000"
-    std::string text;
-};
-
-// "file(line,col): error X3000: text" (or "warning"), no line end.
-std::string FormatDiagnostic(const Diagnostic& d);
-// Every diagnostic, one per line, each ended by "\n".
-std::string FormatDiagnostics(const std::vector<Diagnostic>& diagnostics);
 
 enum class ParameterType { Float, Int, Bool, Texture, Sampler };
 
