@@ -41,6 +41,8 @@ private:
     Expr* CheckConditional(Expr* e);
     Expr* CheckCall(Expr* e);
     Expr* CheckIntrinsic(Expr* e);
+    Expr* CheckMul(Expr* e);
+    Expr* CheckTextureLookup(Expr* e);
     Expr* CheckConstruct(Expr* e);
     Expr* CheckCast(Expr* e);
     Expr* CheckMember(Expr* e);
