@@ -41,6 +41,7 @@ EXIT_INTERRUPTED = 130
 CSV_COLUMNS = ["section", "precision", "width", "height", "iteration", "real_time_ms", "cpu_time_ms",
                "gpu_time_ms", "GFLOPS", "bytes_per_second", "residual", "verdict"]
 OUTPUT_NAMES = ["results.json", "results.csv", "sweep.png", "sweep.svg"]
+MAX_SIZES = 200
 
 
 class RunFailed(Exception):
@@ -85,6 +86,8 @@ def geometric_range(part, first, last, factor):
     while round(value) <= last:
         sizes.append(round(value))
         value *= factor
+        if len(sizes) > MAX_SIZES:
+            raise argparse.ArgumentTypeError(f"{part!r}: more than {MAX_SIZES} sizes")
     return sizes
 
 
@@ -185,7 +188,7 @@ def run_size(program, n, iterations, sections, scratch):
         os.replace(generated, input_file)
         if os.path.exists(json_path):
             os.unlink(json_path)
-        exit_code = run_program(program, ["FIXEDIN", str(n), str(iterations)] + sections
+        run_program(program, ["FIXEDIN", str(n), str(iterations)] + sections
                                 + [f"--json={json_name}"], scratch, command)
         if not os.path.exists(json_path):
             raise RunFailed(f"{command} wrote no results file (does this program know --json?)")
@@ -193,8 +196,6 @@ def run_size(program, n, iterations, sections, scratch):
             data = results.load(json_path)
         except results.ResultsError as e:
             raise RunFailed(f"{command}: {e}") from None
-        if exit_code == EXIT_FAILED_VERDICT and not failed_runs(data["benchmarks"]):
-            raise RunFailed(f"{command} exited with {EXIT_FAILED_VERDICT} but its results hold no FAILED verdict")
         return data
     finally:
         for path in (input_file, json_path):
@@ -202,8 +203,18 @@ def run_size(program, n, iterations, sections, scratch):
                 os.unlink(path)
 
 
-def failed_runs(entries):
-    return sorted({results.run_name(e) for e in entries if results.is_iteration(e) and e.get("verdict") == "FAILED"})
+def failed_entries(entries):
+    return [e for e in entries if e.get("verdict") == "FAILED"]
+
+
+def run_summary(data):
+    """'CPU 0.012 ms; DX9 0.3 ms' and the FAILED verdicts of one run, for its progress line."""
+    medians = [f"{series_point(entries[0])[0]} {results.spread([results.time_ms(e) for e in entries])[0]:.4g} ms"
+               for entries in results.iterations_by_run(data).values()]
+    failed = sorted({results.run_name(e) for e in failed_entries(data["benchmarks"])})
+    if failed:
+        medians.append(f"FAILED verdict: {', '.join(failed)}")
+    return "; ".join(medians)
 
 
 class Sweep:
@@ -260,15 +271,19 @@ def write_data(out, sweep):
     results.write_atomically(os.path.join(out, "results.csv"), lambda f: write_csv(f, sweep.benchmarks))
 
 
+def series_point(entry):
+    """(line label, n) of an entry on the plot."""
+    section, _, _, height, threads = results.describe(entry)
+    return (section if threads == 1 else f"{section} ({threads} threads)"), height
+
+
 def plot_series(benchmarks):
     """{label: {n: [iteration entries]}} in the order the sections first appear."""
     series = {}
     for entry in benchmarks:
-        if not results.is_iteration(entry):
-            continue
-        section, _, _, height, threads = results.describe(entry)
-        label = section if threads == 1 else f"{section} ({threads} threads)"
-        series.setdefault(label, {}).setdefault(height, []).append(entry)
+        if results.is_iteration(entry):
+            label, n = series_point(entry)
+            series.setdefault(label, {}).setdefault(n, []).append(entry)
     return series
 
 
@@ -287,7 +302,8 @@ def write_plots(out, sweep):
     from matplotlib.ticker import NullLocator
 
     figure, (time_axes, gflops_axes) = plt.subplots(2, 1, sharex=True, figsize=(7.5, 7))
-    sizes, any_failed = set(), False
+    failed = {series_point(e) for e in failed_entries(sweep.benchmarks)}
+    sizes = set()
     for label, points in plot_series(sweep.benchmarks).items():
         ns = sorted(points)
         sizes.update(ns)
@@ -299,8 +315,7 @@ def write_plots(out, sweep):
         gflops = [median_of(points[n], "GFLOPS") for n in ns]
         gflops_axes.plot(ns, gflops, marker="o", color=colour, label=label)
         for n, median, rate in zip(ns, medians, gflops):
-            if any(e.get("verdict") == "FAILED" for e in points[n]):
-                any_failed = True
+            if (label, n) in failed:
                 time_axes.plot(n, median, "X", color="red", markersize=11, zorder=5)
                 if rate is not None:
                     gflops_axes.plot(n, rate, "X", color="red", markersize=11, zorder=5)
@@ -317,7 +332,7 @@ def write_plots(out, sweep):
     for axes in (time_axes, gflops_axes):
         axes.grid(True, which="major", alpha=0.3)
     handles, labels = time_axes.get_legend_handles_labels()
-    if any_failed:
+    if failed:
         handles.append(Line2D([], [], linestyle="", marker="X", color="red", markersize=9))
         labels.append("FAILED verdict")
     time_axes.legend(handles, labels, fontsize="small")
@@ -376,10 +391,8 @@ def main(argv):
             data = run_size(program, n, args.iterations, args.sections, scratch)
             sweep.add(data)
             write_data(out, sweep)   # a sweep stopped later keeps this run
-            failed = failed_runs(data["benchmarks"])
-            note = f", FAILED verdict: {', '.join(failed)}" if failed else ""
-            say(f"{time.monotonic() - started:.1f} s{note}")
-            if failed:
+            say(f"{time.monotonic() - started:.1f} s: {run_summary(data)}")
+            if failed_entries(data["benchmarks"]):
                 status = EXIT_FAILED_VERDICT
         current = None
     except (RunFailed, OSError) as e:
