@@ -62,11 +62,12 @@ def entry_problem(entry):
         return 'no "name"'
     if entry.get("time_unit") not in MS_PER_UNIT:
         return f'unknown "time_unit" {entry.get("time_unit")!r}'
+    if not is_iteration(entry):
+        # An aggregate may hold null (the cv of times that are all zero); the scripts read iterations.
+        return None if "aggregate_name" in entry else 'an aggregate without "aggregate_name"'
     time = entry.get("real_time")
     if not is_number(time) or not math.isfinite(time):
         return f'"real_time" is not a number ({time!r})'
-    if not is_iteration(entry) and "aggregate_name" not in entry:
-        return 'an aggregate without "aggregate_name"'
     return None
 
 
