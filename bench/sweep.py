@@ -188,8 +188,8 @@ def run_size(program, n, iterations, sections, scratch):
         os.replace(generated, input_file)
         if os.path.exists(json_path):
             os.unlink(json_path)
-        run_program(program, ["FIXEDIN", str(n), str(iterations)] + sections
-                                + [f"--json={json_name}"], scratch, command)
+        words = ["FIXEDIN", str(n), str(iterations)] + sections + [f"--json={json_name}"]
+        run_program(program, words, scratch, command)
         if not os.path.exists(json_path):
             raise RunFailed(f"{command} wrote no results file (does this program know --json?)")
         try:
