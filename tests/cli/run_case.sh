@@ -12,6 +12,9 @@
 #   expect/    files that must exist afterwards, compared whole (optional)
 #   absent     names of files that must not exist afterwards (optional)
 #   stderr     the expected standard error, whole (optional)
+#   stdout     the expected standard output, whole (optional)
+#   check      shell lines run in the scratch folder afterwards, with the
+#              program in $KORDANE02; the case fails when they do (optional)
 #   grep       "FILE REGEX" lines: FILE (stdout.log, stderr.log or a written
 #              file) must have a line matching the extended REGEX (optional)
 #   input      "WIDTH HEIGHT": input.txt must be a generated matrix of that size (optional)
@@ -60,6 +63,10 @@ if [ -f "$case_dir/stderr" ]; then
   diff -u "$case_dir/stderr" stderr.log >diff.log || { fail "standard error differs"; cat diff.log; }
 fi
 
+if [ -f "$case_dir/stdout" ]; then
+  diff -u "$case_dir/stdout" stdout.log >diff.log || { fail "standard output differs"; cat diff.log; }
+fi
+
 if [ -d "$case_dir/expect" ]; then
   for expected in "$case_dir"/expect/*; do
     name=$(basename "$expected")
@@ -94,6 +101,10 @@ if [ -f "$case_dir/input" ]; then
       for (i = 1; i <= NF; i++) if ($i !~ /^[0-9]+$/ || $i < 1 || $i > 1001) { print "value " $i; bad = 1 }
       rows++ }
     END { if (rows != h) { print rows " rows"; bad = 1 }; exit bad }' input.txt || fail "input.txt is not a generated $width x $height matrix"
+fi
+
+if [ -f "$case_dir/check" ]; then
+  KORDANE02=$program bash "$case_dir/check" >check.log 2>&1 || { fail "check failed"; cat check.log; }
 fi
 
 if [ "$failed" -ne 0 ]; then
