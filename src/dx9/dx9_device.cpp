@@ -17,6 +17,7 @@ DX9gpgpu::DX9gpgpu()
 
 DX9gpgpu::~DX9gpgpu()
 {
+    ReleasePassTimer(passTimer);
     ReleaseAndNull(pEffect);
     ReleaseAndNull(pTexIn);
     ReleaseAndNull(pTexRel);
