@@ -4,11 +4,14 @@
 #include "command_line.h"
 #include "globals.h"
 #include "input_files.h"
+#include "list_adapters.h"
 #include "report.h"
 #include "results/results_session.h"
 #include "run_context.h"
 
 int WINAPI WinMain(HINSTANCE hThisInst, HINSTANCE, LPSTR, int) {
+    // A question about the machine: answered before anything else is read.
+    if (AdapterListRequested()) return ListAdapters();
     CommandLine line = ReadCommandLine();
     if (line.help) Help();
     computeStyle = line.style;

@@ -65,8 +65,7 @@ void DX9gpgpu::InitDirect3D(HWND hWnd)
                                     D3DCREATE_HARDWARE_VERTEXPROCESSING | D3DCREATE_FPU_PRESERVE,
                                     &presentParameters, &pDevice);
     if (FAILED(hr)) {
-        Error("CreateDevice() failed! Window size equal to zero or no DirectX 9 installed.\nError nr: %d",
-              true, hr);
+        Error(CreateDeviceFailureText().c_str(), true, hr);
         return;
     }
     if (pDevice == nullptr) {

@@ -41,7 +41,10 @@ std::string CsvTable(const nlohmann::ordered_json& entries) {
             if (std::find(columns.begin(), columns.end(), item.key()) == columns.end()) columns.push_back(item.key());
 
     std::string out;
-    for (std::size_t c = 0; c < columns.size(); ++c) out += (c ? "," : "") + Field(columns[c]);
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        if (c) out += ",";
+        out += Field(columns[c]);
+    }
     out += "\n";
     for (const Json& entry : entries) {
         for (std::size_t c = 0; c < columns.size(); ++c) {
