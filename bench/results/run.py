@@ -24,13 +24,11 @@ BUILD = os.path.join(ROOT, "build")
 
 
 def build():
-    subprocess.run(["cmake", "-S", ROOT, "-B", BUILD, "-DKORDANE_BENCH=ON"], check=True, stdout=subprocess.DEVNULL)
-    subprocess.run(["cmake", "--build", BUILD, "--target", "kordane_results_bench", "-j2"], check=True,
-                   stdout=subprocess.DEVNULL)
-    for dirpath, _, files in os.walk(BUILD):
-        if "kordane_results_bench" in files:
-            return os.path.join(dirpath, "kordane_results_bench")
-    sys.exit("kordane_results_bench was not built")
+    subprocess.run(["bash", os.path.join(ROOT, "bench", "build.sh"), "kordane_results_bench"], check=True)
+    program = os.path.join(BUILD, "bench", "kordane_results_bench")
+    if not os.path.exists(program):
+        sys.exit("kordane_results_bench was not built")
+    return program
 
 
 def run(program, mode, size, iterations, terminal=False):
