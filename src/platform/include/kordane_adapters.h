@@ -4,8 +4,10 @@
 // not a Direct3D name.
 //
 // The list is in the stand-in's order: hardware EGL devices first, Mesa's
-// software device after. KORDANE_ADAPTER=N in the environment makes entry N
-// the adapter that D3DADAPTER_DEFAULT means; without it, entry 0.
+// software device after (and last, hardware devices whose driver renders in
+// software). KORDANE_ADAPTER=N in the environment makes entry N the adapter
+// that D3DADAPTER_DEFAULT means; without it, entry 0. While the variable
+// names no adapter, CreateDevice fails with D3DERR_NOTAVAILABLE.
 #include <string>
 #include <vector>
 

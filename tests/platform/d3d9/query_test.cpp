@@ -64,17 +64,17 @@ TEST_F(QueryTest, TimestampsIncreaseAcrossADraw) {
     IDirect3DQuery9* start = MakeQuery(device, D3DQUERYTYPE_TIMESTAMP);
     IDirect3DQuery9* end = MakeQuery(device, D3DQUERYTYPE_TIMESTAMP);
     ASSERT_TRUE(disjoint && frequency && start && end);
-    // A few thousand operations per pixel of a 512 x 512 target.
+    // A thousand operations per pixel of a 256 x 256 target: tens of milliseconds.
     ID3DXEffect* busy = MakeEffect(device, SimpleEffect(
         "float a = kd_TEXCOORD0.x;\n"
-        "for (int i = 0; i < 2000; ++i) a = fract(a * 1.0001 + 0.37);\n"
+        "for (int i = 0; i < 1000; ++i) a = fract(a * 1.0001 + 0.37);\n"
         "kd_COLOR0 = vec4(a);"));
-    IDirect3DTexture9* target = MakeTexture(device, 512, 512, D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT);
+    IDirect3DTexture9* target = MakeTexture(device, 256, 256, D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT);
     ASSERT_TRUE(busy && target);
 
     ASSERT_EQ(disjoint->Issue(D3DISSUE_BEGIN), D3D_OK);
     ASSERT_EQ(start->Issue(D3DISSUE_END), D3D_OK);
-    DrawStrip(device, busy, target, TargetQuad(512, 512));
+    DrawStrip(device, busy, target, TargetQuad(256, 256));
     ASSERT_EQ(end->Issue(D3DISSUE_END), D3D_OK);
     ASSERT_EQ(disjoint->Issue(D3DISSUE_END), D3D_OK);
     ASSERT_EQ(frequency->Issue(D3DISSUE_END), D3D_OK);
