@@ -327,9 +327,10 @@ def write_plots(out, sweep):
     time_axes.set_xscale("log")
     time_axes.set_yscale("log", nonpositive="clip")
     time_axes.set_ylabel("median time (ms), min-max bars")
+    # GPU and CPU rates lie orders of magnitude apart on some machines.
+    gflops_axes.set_yscale("log", nonpositive="clip")
     gflops_axes.set_ylabel("GFLOP/s (median)")
     gflops_axes.set_xlabel("n (rows of the n x (n + 1) matrix)")
-    gflops_axes.set_ylim(bottom=0)
     ticks = sorted(sizes)
     gflops_axes.set_xticks(ticks, [str(n) for n in ticks])
     gflops_axes.xaxis.set_minor_locator(NullLocator())
