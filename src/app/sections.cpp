@@ -1,7 +1,11 @@
 // The sections of a run, in their fixed order whatever the order of the
-// keywords: DX9, the DX10 / FireStream / CUDA notices, CPU, CPU2,
-// PRECCOMP, MULMAT.
+// keywords: DX9, the DX10 / FireStream / CUDA notices, CPU, CPU2, CPUMT,
+// CPU2MT, PRECCOMP, MULMAT.
+#include <cstdio>
+
 #include "cpu/cpu_gpgpu.h"
+#include "cpu/thread_count.h"
+#include "cpu/worker_team.h"
 #include "globals.h"
 #include "gpu_sections.h"
 #include "report.h"
@@ -27,6 +31,24 @@ void RunCpuSection(const char* title) {
         [](CPUgpgpu<T>& b) { b.Compute(); });
 }
 
+// A CPU section shared by a team of threads. The team starts with the
+// section, before anything is timed, and the title names how many threads
+// it got; `titleFormat` takes that count.
+template <class T>
+void RunCpuTeamSection(const char* titleFormat) {
+    WorkerTeam team(SectionThreadCount());
+    char title[64];
+    std::snprintf(title, sizeof title, titleFormat, team.Size());
+    CPUgpgpu<T> cpu;
+    RunTimedSection(
+        cpu, title,
+        [](CPUgpgpu<T>& b) {
+            b.LogInfo();
+            b.InputData(fileNameIn, false);
+        },
+        [&team](CPUgpgpu<T>& b) { b.Compute(team); });
+}
+
 }  // namespace
 
 void RunSections(const RunContext& run) {
@@ -36,6 +58,8 @@ void RunSections(const RunContext& run) {
     if (computeStyle & STYLE_CUDA) WriteNotice("CUDA:\n", "  not supported (yet).\n\n\n");
     if (computeStyle & STYLE_CPU) RunCpuSection<float>("CPU:\n");
     if (computeStyle & STYLE_CPU2) RunCpuSection<double>("CPU (double prec):\n");
+    if (computeStyle & STYLE_CPUMT) RunCpuTeamSection<float>("CPU (%d threads):\n");
+    if (computeStyle & STYLE_CPU2MT) RunCpuTeamSection<double>("CPU (double prec, %d threads):\n");
     if (computeStyle & STYLE_PRECCOMP) RunPrecisionComparison(run);
     if (computeStyle & STYLE_MULMAT) RunMulMatComparison(run);
 }

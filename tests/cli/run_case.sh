@@ -8,6 +8,7 @@
 #   exit       the expected exit status (255 stands for -1)
 #   files/     fixture files copied into the scratch folder first (optional)
 #   prepare    shell lines run in the scratch folder before the program (optional)
+#   env        NAME=VALUE lines added to the program's environment (optional)
 #   expect/    files that must exist afterwards, compared whole (optional)
 #   absent     names of files that must not exist afterwards (optional)
 #   stderr     the expected standard error, whole (optional)
@@ -27,8 +28,12 @@ cd "$scratch" || exit 2
 [ -f "$case_dir/prepare" ] && bash "$case_dir/prepare"
 
 args=$(cat "$case_dir/args" 2>/dev/null || true)
+settings=()
+if [ -f "$case_dir/env" ]; then
+  while IFS= read -r line; do [ -n "$line" ] && settings+=("$line"); done <"$case_dir/env"
+fi
 # shellcheck disable=SC2086
-"$program" $args >stdout.log 2>stderr.log
+env "${settings[@]}" "$program" $args >stdout.log 2>stderr.log
 status=$?
 failed=0
 fail() { echo "FAIL: $*"; failed=1; }
