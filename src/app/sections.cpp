@@ -19,8 +19,9 @@ void WriteNotice(const char* title, const char* text) {
     OutputNote(text);
 }
 
-template <class T>
-void RunCpuSection(const char* title) {
+// A CPU section; `compute` is the measured call on the loaded back-end.
+template <class T, class Compute>
+void RunCpuSection(const char* title, Compute compute) {
     CPUgpgpu<T> cpu;
     RunTimedSection(
         cpu, title,
@@ -28,7 +29,12 @@ void RunCpuSection(const char* title) {
             b.LogInfo();
             b.InputData(fileNameIn, false);
         },
-        [](CPUgpgpu<T>& b) { b.Compute(); });
+        compute);
+}
+
+template <class T>
+void RunCpuSection(const char* title) {
+    RunCpuSection<T>(title, [](CPUgpgpu<T>& b) { b.Compute(); });
 }
 
 // A CPU section shared by a team of threads. The team starts with the
@@ -39,14 +45,7 @@ void RunCpuTeamSection(const char* titleFormat) {
     WorkerTeam team(SectionThreadCount());
     char title[64];
     std::snprintf(title, sizeof title, titleFormat, team.Size());
-    CPUgpgpu<T> cpu;
-    RunTimedSection(
-        cpu, title,
-        [](CPUgpgpu<T>& b) {
-            b.LogInfo();
-            b.InputData(fileNameIn, false);
-        },
-        [&team](CPUgpgpu<T>& b) { b.Compute(team); });
+    RunCpuSection<T>(title, [&team](CPUgpgpu<T>& b) { b.Compute(team); });
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The blocked elimination shared by a team of threads. Each pivot block is
-// worked in three phases with a barrier after each:
+// worked in three phases:
 //   1. member 0: the block's rows in the block's own columns (a small
 //      triangle), which gives their factors;
 //   2. everyone: the block's rows right of the block, in column chunks;
@@ -74,36 +74,57 @@ struct TeamElimination {
     std::atomic<int> nextChunk{0};
     std::atomic<int> nextBatch{0};
 
+    int BlockEnd(int k0) const { return steps - k0 > kBlockPivots ? k0 + kBlockPivots : steps; }
+
+    // Phase 2 of block [k0, k1): column chunks right of the block.
+    void FinishRightInChunks(int k0, int k1, int members) {
+        const int span = width - k1;
+        const int chunks = members == 1 ? 1 : members * 4;
+        const int chunk = DivideUp(DivideUp(span, chunks), kChunkAlign) * kChunkAlign;
+        if (chunk == 0) return;
+        for (int c = nextChunk.fetch_add(1, std::memory_order_relaxed); c * chunk < span;
+             c = nextChunk.fetch_add(1, std::memory_order_relaxed)) {
+            const int from = k1 + c * chunk;
+            const int to = span - c * chunk > chunk ? from + chunk : width;
+            phases.finishRight(a, width, k0, k1, from, to, factors, scratch);
+        }
+    }
+
+    // Phase 3 of block [k0, k1): rows [first, height) in batches.
+    void RowsBelowInBatches(int k0, int k1, int first, int members) {
+        const int batch = members == 1 ? height - first : kBatchRows;
+        if (batch <= 0) return;
+        for (int row = first + nextBatch.fetch_add(1, std::memory_order_relaxed) * batch; row < height;
+             row = first + nextBatch.fetch_add(1, std::memory_order_relaxed) * batch) {
+            const int end = height - row > batch ? row + batch : height;
+            phases.rowsBelow(a, width, k0, k1, row, end, scratch);
+        }
+    }
+
+    // Phase 1 runs ahead: in phase 3 of a block, member 0 first finishes the
+    // next block's rows and works that block's triangle, while the others
+    // take the rows further down. Two barriers per block instead of three.
     void operator()(int member) {
         const std::size_t w = static_cast<std::size_t>(width);
         const int members = team->Size();
+        if (member == 0) BlockTriangle(a, w, 0, BlockEnd(0), factors);
+        team->Sync();
         for (int k0 = 0; k0 < steps; k0 += kBlockPivots) {
-            const int k1 = steps - k0 > kBlockPivots ? k0 + kBlockPivots : steps;
-            if (member == 0) {
-                BlockTriangle(a, w, k0, k1, factors);
-                nextChunk.store(0, std::memory_order_relaxed);
-                nextBatch.store(0, std::memory_order_relaxed);
-            }
+            const int k1 = BlockEnd(k0);
+            if (member == 0) nextBatch.store(0, std::memory_order_relaxed);
+            FinishRightInChunks(k0, k1, members);
             team->Sync();
 
-            const int span = width - k1;
-            const int chunks = members == 1 ? 1 : members * 4;
-            const int chunk = DivideUp(DivideUp(span, chunks), kChunkAlign) * kChunkAlign;
-            for (int c = nextChunk.fetch_add(1, std::memory_order_relaxed); chunk > 0 && c * chunk < span;
-                 c = nextChunk.fetch_add(1, std::memory_order_relaxed)) {
-                const int from = k1 + c * chunk;
-                const int to = span - c * chunk > chunk ? from + chunk : width;
-                phases.finishRight(a, width, k0, k1, from, to, factors, scratch);
+            int shared = k1;
+            if (k1 < steps) {
+                shared = BlockEnd(k1);
+                if (member == 0) {
+                    phases.rowsBelow(a, width, k0, k1, k1, shared, scratch);
+                    BlockTriangle(a, w, k1, shared, factors);
+                    nextChunk.store(0, std::memory_order_relaxed);
+                }
             }
-            if (k1 >= height) break;
-            team->Sync();
-
-            const int batch = members == 1 ? height - k1 : kBatchRows;
-            for (int first = k1 + nextBatch.fetch_add(1, std::memory_order_relaxed) * batch; first < height;
-                 first = k1 + nextBatch.fetch_add(1, std::memory_order_relaxed) * batch) {
-                const int end = height - first > batch ? first + batch : height;
-                phases.rowsBelow(a, width, k0, k1, first, end, scratch);
-            }
+            RowsBelowInBatches(k0, k1, shared, members);
             team->Sync();
         }
     }
