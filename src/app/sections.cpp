@@ -21,10 +21,10 @@ void WriteNotice(const char* title, const char* text) {
 
 // A CPU section; `compute` is the measured call on the loaded back-end.
 template <class T, class Compute>
-void RunCpuSection(const char* title, Compute compute) {
+void RunCpuSection(const SectionTag& tag, const char* title, Compute compute) {
     CPUgpgpu<T> cpu;
     RunTimedSection(
-        cpu, title,
+        cpu, tag, title,
         [](CPUgpgpu<T>& b) {
             b.LogInfo();
             b.InputData(fileNameIn, false);
@@ -33,19 +33,21 @@ void RunCpuSection(const char* title, Compute compute) {
 }
 
 template <class T>
-void RunCpuSection(const char* title) {
-    RunCpuSection<T>(title, [](CPUgpgpu<T>& b) { b.Compute(); });
+void RunCpuSection(const SectionTag& tag, const char* title) {
+    RunCpuSection<T>(tag, title, [](CPUgpgpu<T>& b) { b.Compute(); });
 }
 
 // A CPU section shared by a team of threads. The team starts with the
-// section, before anything is timed, and the title names how many threads
-// it got; `titleFormat` takes that count.
+// section, before anything is timed, and the title and the results name
+// how many threads it got; `titleFormat` takes that count.
 template <class T>
-void RunCpuTeamSection(const char* titleFormat) {
+void RunCpuTeamSection(SectionTag tag, const char* titleFormat) {
     WorkerTeam team(SectionThreadCount());
     char title[64];
     std::snprintf(title, sizeof title, titleFormat, team.Size());
-    RunCpuSection<T>(title, [&team](CPUgpgpu<T>& b) { b.Compute(team); });
+    tag.threads = team.Size();
+    tag.threaded = true;
+    RunCpuSection<T>(tag, title, [&team](CPUgpgpu<T>& b) { b.Compute(team); });
 }
 
 }  // namespace
@@ -55,10 +57,11 @@ void RunSections(const RunContext& run) {
     if (computeStyle & STYLE_DX10) WriteNotice("DX10:\n", "  not compiled for use.\n\n\n");
     if (computeStyle & STYLE_FSTR) WriteNotice("FireStream:\n", "  not supported (yet).\n\n\n");
     if (computeStyle & STYLE_CUDA) WriteNotice("CUDA:\n", "  not supported (yet).\n\n\n");
-    if (computeStyle & STYLE_CPU) RunCpuSection<float>("CPU:\n");
-    if (computeStyle & STYLE_CPU2) RunCpuSection<double>("CPU (double prec):\n");
-    if (computeStyle & STYLE_CPUMT) RunCpuTeamSection<float>("CPU (%d threads):\n");
-    if (computeStyle & STYLE_CPU2MT) RunCpuTeamSection<double>("CPU (double prec, %d threads):\n");
+    if (computeStyle & STYLE_CPU) RunCpuSection<float>({"CPU", "float"}, "CPU:\n");
+    if (computeStyle & STYLE_CPU2) RunCpuSection<double>({"CPU2", "double"}, "CPU (double prec):\n");
+    if (computeStyle & STYLE_CPUMT) RunCpuTeamSection<float>({"CPUMT", "float"}, "CPU (%d threads):\n");
+    if (computeStyle & STYLE_CPU2MT)
+        RunCpuTeamSection<double>({"CPU2MT", "double"}, "CPU (double prec, %d threads):\n");
     if (computeStyle & STYLE_PRECCOMP) RunPrecisionComparison(run);
     if (computeStyle & STYLE_MULMAT) RunMulMatComparison(run);
 }

@@ -16,6 +16,7 @@
 #include "cpu/elimination_paths.h"
 #include "cpu/elimination_step.h"
 #include "cpu/worker_team.h"
+#include "results/pivot_progress.h"
 
 namespace {
 
@@ -111,7 +112,10 @@ struct TeamElimination {
         team->Sync();
         for (int k0 = 0; k0 < steps; k0 += kBlockPivots) {
             const int k1 = BlockEnd(k0);
-            if (member == 0) nextBatch.store(0, std::memory_order_relaxed);
+            if (member == 0) {
+                NotePivotStep(k0);  // one writer for the progress line
+                nextBatch.store(0, std::memory_order_relaxed);
+            }
             FinishRightInChunks(k0, k1, members);
             team->Sync();
 

@@ -5,13 +5,18 @@
 #
 # A case folder holds:
 #   args       the command line, as shell words (may be empty)
+#   env        NAME=VALUE lines: environment variables for the program (optional)
 #   exit       the expected exit status (255 stands for -1)
 #   files/     fixture files copied into the scratch folder first (optional)
 #   prepare    shell lines run in the scratch folder before the program (optional)
-#   env        NAME=VALUE lines added to the program's environment (optional)
 #   expect/    files that must exist afterwards, compared whole (optional)
 #   absent     names of files that must not exist afterwards (optional)
 #   stderr     the expected standard error, whole (optional)
+#   stdout     the expected standard output, whole (optional)
+#   check      shell lines run in the scratch folder afterwards, with the
+#              program in $KORDANE02; the case fails when they do (optional)
+#   grep       "FILE REGEX" lines: FILE (stdout.log, stderr.log or a written
+#              file) must have a line matching the extended REGEX (optional)
 #   input      "WIDTH HEIGHT": input.txt must be a generated matrix of that size (optional)
 #   masked     names of expected files whose result lines depend on random
 #              input: each such line is compared as its count of values (optional)
@@ -28,12 +33,12 @@ cd "$scratch" || exit 2
 [ -f "$case_dir/prepare" ] && bash "$case_dir/prepare"
 
 args=$(cat "$case_dir/args" 2>/dev/null || true)
-settings=()
+assignments=()
 if [ -f "$case_dir/env" ]; then
-  while IFS= read -r line; do [ -n "$line" ] && settings+=("$line"); done <"$case_dir/env"
+  while IFS= read -r line; do [ -n "$line" ] && assignments+=("$line"); done <"$case_dir/env"
 fi
 # shellcheck disable=SC2086
-env "${settings[@]}" "$program" $args >stdout.log 2>stderr.log
+env "${assignments[@]}" "$program" $args >stdout.log 2>stderr.log
 status=$?
 failed=0
 fail() { echo "FAIL: $*"; failed=1; }
@@ -58,6 +63,10 @@ if [ -f "$case_dir/stderr" ]; then
   diff -u "$case_dir/stderr" stderr.log >diff.log || { fail "standard error differs"; cat diff.log; }
 fi
 
+if [ -f "$case_dir/stdout" ]; then
+  diff -u "$case_dir/stdout" stdout.log >diff.log || { fail "standard output differs"; cat diff.log; }
+fi
+
 if [ -d "$case_dir/expect" ]; then
   for expected in "$case_dir"/expect/*; do
     name=$(basename "$expected")
@@ -68,6 +77,13 @@ if [ -d "$case_dir/expect" ]; then
       diff -u <(mask "$expected") <(mask "$name") >diff.log || { fail "$name differs"; cat diff.log; }
     fi
   done
+fi
+
+if [ -f "$case_dir/grep" ]; then
+  while read -r name pattern; do
+    [ -z "$name" ] && continue
+    grep -qE -- "$pattern" "$name" 2>/dev/null || fail "$name has no line matching $pattern"
+  done <"$case_dir/grep"
 fi
 
 if [ -f "$case_dir/absent" ]; then
@@ -85,6 +101,10 @@ if [ -f "$case_dir/input" ]; then
       for (i = 1; i <= NF; i++) if ($i !~ /^[0-9]+$/ || $i < 1 || $i > 1001) { print "value " $i; bad = 1 }
       rows++ }
     END { if (rows != h) { print rows " rows"; bad = 1 }; exit bad }' input.txt || fail "input.txt is not a generated $width x $height matrix"
+fi
+
+if [ -f "$case_dir/check" ]; then
+  KORDANE02=$program bash "$case_dir/check" >check.log 2>&1 || { fail "check failed"; cat check.log; }
 fi
 
 if [ "$failed" -ne 0 ]; then
