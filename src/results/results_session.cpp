@@ -80,7 +80,10 @@ int FinishResults(bool graphicsRan) {
         nlohmann::ordered_json document;
         document["context"] = MachineContext(ProcessInputs(graphicsRan));
         document["benchmarks"] = entries;
-        WriteResultsFile(options.jsonFile, document.dump(2) + "\n");
+        // Text from the system (host and processor names) may hold bytes
+        // that are no UTF-8: they are replaced, never a reason to fail.
+        WriteResultsFile(options.jsonFile,
+                         document.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n");
     }
     if (options.csvRequested) WriteResultsFile(options.csvFile, CsvTable(entries));
     const std::string summary = ResultsSummary(records);

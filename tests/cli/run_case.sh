@@ -20,6 +20,7 @@
 #   input      "WIDTH HEIGHT": input.txt must be a generated matrix of that size (optional)
 #   masked     names of expected files whose result lines depend on random
 #              input: each such line is compared as its count of values (optional)
+#   max_rss_mb the most resident memory the program may take, in MiB (optional)
 # Report files are compared with the processor or adapter description line
 # and the seconds of each time line masked.
 set -u
@@ -32,16 +33,37 @@ trap 'rm -rf "$scratch"' EXIT
 cd "$scratch" || exit 2
 [ -f "$case_dir/prepare" ] && bash "$case_dir/prepare"
 
+# Runs the program; with max_rss_mb, through Debian's python3, which reads
+# the program's peak resident memory from the kernel's accounting into
+# rss.log.
+run_program() {
+  if [ -f "$case_dir/max_rss_mb" ]; then
+    /usr/bin/python3 -c '
+import resource, subprocess, sys
+status = subprocess.call(sys.argv[1:])
+with open("rss.log", "w") as log:
+    print(resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss // 1024, file=log)
+sys.exit(status if status >= 0 else 128 - status)' "$@"
+  else
+    "$@"
+  fi
+}
+
 args=$(cat "$case_dir/args" 2>/dev/null || true)
 assignments=()
 if [ -f "$case_dir/env" ]; then
   while IFS= read -r line; do [ -n "$line" ] && assignments+=("$line"); done <"$case_dir/env"
 fi
 # shellcheck disable=SC2086
-env "${assignments[@]}" "$program" $args >stdout.log 2>stderr.log
+run_program env "${assignments[@]}" "$program" $args >stdout.log 2>stderr.log
 status=$?
 failed=0
 fail() { echo "FAIL: $*"; failed=1; }
+
+if [ -f "$case_dir/max_rss_mb" ]; then
+  rss=$(cat rss.log)
+  [ "$rss" -le "$(cat "$case_dir/max_rss_mb")" ] || fail "peak resident memory $rss MiB, at most $(cat "$case_dir/max_rss_mb") MiB expected"
+fi
 
 mask() {
   sed -E -e 's/^time: [0-9]+s$/time: Ns/' -e 's/^ .* \( .* \) $/ {hardware} /' -e 's/^Unknown$/ {hardware} /' "$1"
