@@ -64,12 +64,18 @@ def main():
         progress += run(program, "json", args.size, args.iterations, terminal=True)["intervals_ms"]
 
     p, j, t, v = (statistics.median(x) for x in (plain, json, progress, verify))
-    print("CPU float section, n = %d, %d iterations x %d rounds per mode" % (args.size, args.iterations, args.rounds))
+    print("CPU float section, n = %d, %d iterations x %d rounds per mode; load average %.1f"
+          % (args.size, args.iterations, args.rounds, os.getloadavg()[0]))
     print("median compute time: plain %.3f ms, --json %.3f ms: difference %+.2f %% (target below 2 %%)"
           % (p, j, 100.0 * (j - p) / p))
     print("verification: %.3f ms = %.2f %% of the median compute time (target below 5 %%)" % (v, 100.0 * v / j))
     print("progress line on a terminal: %.3f ms against %.3f ms: difference %+.2f %% (target below 0.5 %%)"
           % (t, j, 100.0 * (t - j) / j))
+    # On a busy machine the medians carry the other processes' load; the
+    # fastest iteration of each mode is the least disturbed.
+    print("fastest iteration: plain %.3f ms, --json %.3f ms (%+.2f %%), progress %.3f ms (%+.2f %%)"
+          % (min(plain), min(json), 100.0 * (min(json) - min(plain)) / min(plain), min(progress),
+             100.0 * (min(progress) - min(json)) / min(json)))
 
 
 main()
