@@ -122,6 +122,15 @@ def parse_arguments(argv):
     return parser.parse_args(argv)
 
 
+def check_matplotlib():
+    # Found missing only after the runs, it would cost the plots.
+    try:
+        import matplotlib  # noqa: F401
+    except ImportError:
+        raise SetupError(f"{sys.executable} has no matplotlib: run the sweep with /usr/bin/python3 "
+                         "(Debian's python3-matplotlib)") from None
+
+
 def find_program(path):
     if os.sep not in path and not os.path.exists(path):
         path = shutil.which(path) or path
@@ -376,16 +385,17 @@ def on_terminate(signum, frame):
 def main(argv):
     args = parse_arguments(argv)
     try:
+        check_matplotlib()
         program = find_program(args.program)
         effect = find_effect(args.effect, program, args.sections)
         out = make_out_folder(args.out)
+        scratch = tempfile.mkdtemp(prefix=".scratch-", dir=out)
     except (SetupError, OSError) as e:
         say(f"sweep.py: {e}")
         return EXIT_SETUP
     signal.signal(signal.SIGTERM, on_terminate)
 
     sweep, status, current = Sweep(), 0, None
-    scratch = tempfile.mkdtemp(prefix=".scratch-", dir=out)
     try:
         if effect:
             shutil.copyfile(effect, os.path.join(scratch, EFFECT_NAME))
