@@ -34,10 +34,8 @@ constexpr int kExitVerdictFailed = 3;
 
 ContextInputs ProcessInputs(bool graphicsRan) {
     ContextInputs inputs;
-    int argc = 0;
-    LPWSTR* argv = CommandLineToArgvW(GetCommandLineW(), &argc);
-    if (argv && argc > 0) inputs.executable = Utf8FromWide(argv[0]);
-    if (argv) LocalFree(argv);
+    const std::vector<std::wstring> args = ProcessArguments();
+    if (!args.empty()) inputs.executable = Utf8FromWide(args[0].c_str());
     inputs.commandLine = Utf8FromWide(GetCommandLineW());
     if (graphicsRan) inputs.graphics = ChosenAdapterFacts();
     return inputs;
