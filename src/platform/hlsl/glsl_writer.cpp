@@ -814,6 +814,7 @@ bool Writer::Run(const Function& entryDecl, const std::vector<Expr*>& uniformArg
         if (n == 3) return "vec4(" + v + ", 1.0)";
         return v;
     };
+    bool wrotePosition = false;
     auto output = [&](const std::string& semantic, const Type& t, const std::string& value, Loc where) {
         Semantic s = ParseSemantic(semantic);
         if (!t.IsNumeric() || t.shape == Shape::Matrix) {
@@ -827,6 +828,7 @@ bool Writer::Run(const Function& entryDecl, const std::vector<Expr*>& uniformArg
                 Helper("kd_position", "vec4 kd_position(vec4 p) { return vec4(p.x + p.w * kd_pixelSize.x, "
                                       "-p.y + p.w * kd_pixelSize.y, 2.0 * p.z - p.w, p.w); }\n");
                 post += "    gl_Position = kd_position(" + widen(value, t, false) + ");\n";
+                wrotePosition = true;
             } else if ((s.name == "TEXCOORD" && s.index < 8) || (s.name == "COLOR" && s.index < 2)) {
                 post += "    kd_" + s.name + std::to_string(s.index) + " = " + widen(value, t, false) + ";\n";
             } else if (s.name == "PSIZE" && s.index == 0) {
@@ -943,7 +945,10 @@ bool Writer::Run(const Function& entryDecl, const std::vector<Expr*>& uniformArg
         output(entry->semantic, entry->returnType, r, entry->loc);
         post = savedPost + post;
     }
-    (void)at;
+    if (ok_ && stage_ == ShaderStage::Vertex && !wrotePosition) {
+        diag_.Error(at, code::NoPositionOutput, "vertex shader must minimally write all four components of POSITION");
+        ok_ = false;
+    }
     if (!ok_) return false;
 
     std::string structs;
