@@ -28,7 +28,7 @@ steps="$work/steps.txt"
 : >"$steps"
 start=$(date +%s)
 budget=$([ $quick = 1 ] && echo 300 || echo 450)   # seconds; packing needs the rest of the 8 minutes
-build=build
+build="${KORDANE_BUILD:-build}"
 program="$build/src/app/kordane02"
 
 say() { echo "[$(( $(date +%s) - start ))s] $*" | tee -a "$log" >&2; }
@@ -104,7 +104,7 @@ while IFS=$'\t' read -r name folder command env; do
   else
     failed=$((failed + 1)); echo "FAIL $name" >>"$gl_log"; tail -n 30 "$work/test.out" | sed 's/^/    /' >>"$gl_log"
   fi
-done <"$build/gl_tests.tsv"
+done <"${KORDANE_GL_TESTS:-$build/gl_tests.tsv}"
 echo "$passed passed, $failed failed, $skipped skipped" >>"$gl_log"
 [ $failed = 0 ] && [ $passed -gt 0 ] && record "gl tests" "ok ($passed passed, $skipped not reached)" \
   || record "gl tests" "FAILED ($passed passed, $failed failed, $skipped not reached; see gl_tests.log)"
