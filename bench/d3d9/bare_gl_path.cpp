@@ -7,6 +7,7 @@
 #include "bench_paths.h"
 #include "egl_adapter.h"
 #include "elimination_passes.h"
+#include "kordane_adapters.h"
 
 namespace bench {
 
@@ -62,11 +63,13 @@ void FreeTarget(Target& t) {
 }  // namespace
 
 bool RunOnBareGl(const Matrix& m, int pivots, Result& result) {
+    // The adapter that the layer path's Direct3DCreate9 opens.
+    const int chosen = KordaneChosenAdapter(nullptr);
     kd3d9::AdapterInfo adapter;
-    if (!kd3d9::AcquireAdapter(adapter)) return false;
+    if (chosen < 0 || !kd3d9::AcquireAdapter(chosen, adapter)) return false;
     EGLContext context = kd3d9::CreateGlContext(adapter.display);
     if (context == EGL_NO_CONTEXT || !kd3d9::MakeContextCurrent(adapter.display, context)) {
-        kd3d9::ReleaseAdapter();
+        kd3d9::ReleaseAdapter(chosen);
         return false;
     }
     result.renderer = adapter.renderer;
@@ -145,7 +148,7 @@ bool RunOnBareGl(const Matrix& m, int pivots, Result& result) {
     FreeTarget(pong);
     FreeTarget(temp);
     kd3d9::DestroyGlContext(adapter.display, context);
-    kd3d9::ReleaseAdapter();
+    kd3d9::ReleaseAdapter(chosen);
     return true;
 }
 

@@ -1,6 +1,6 @@
 // Prints the time of the elimination's passes through the Direct3D 9
 // stand-in and on bare GL with the same GLSL, and their ratio.
-//   d3d9_bench [n ...] [--pivots P] [--reps R]
+//   kordane_d3d9_bench [n ...] [--pivots P] [--reps R]
 // Defaults: n = 500 and 1000, every pivot, 2 alternating runs per side; the
 // shortest run of each side counts, so that a busy machine disturbs less.
 #include <algorithm>

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <map>
 
-#include "effect.h"
+#include "hlsl/effect.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 int main(int argc, char** argv)
 {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: compile_time FILE.fx [RUNS]\n");
+        std::fprintf(stderr, "usage: kordane_hlsl_bench FILE.fx [RUNS]\n");
         return 1;
     }
     std::string path = argv[1];

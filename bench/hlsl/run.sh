@@ -8,10 +8,5 @@ if [ -z "$fx" ]; then
   fx="$root/src/dx9/kordane02_DX9.fx"
   [ -f "$fx" ] || fx="$root/bench/hlsl/sample.fx"
 fi
-cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$root/build" --target kordane_hlsl -j2 >/dev/null
-out="$root/build/bench/hlsl"
-mkdir -p "$out"
-g++ -std=c++20 -O2 -I"$root/src/platform" "$root/bench/hlsl/compile_time.cpp" \
-  "$root/build/src/platform/hlsl/libkordane_hlsl.a" -o "$out/compile_time"
-"$out/compile_time" "$fx" "${2:-200}"
+bash "$root/bench/build.sh" kordane_hlsl_bench
+"$root/build/bench/kordane_hlsl_bench" "$fx" "${2:-200}"

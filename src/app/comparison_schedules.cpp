@@ -65,7 +65,7 @@ void RunMulMatComparison(const RunContext& run)
     // The CPU object keeps its matrices through the GPU half and goes last.
     CPUgpgpu<float> cpu;
     RunTimedSection(
-        cpu, "CPU mul mat:\n",
+        cpu, {"MULMAT_CPU", "float", SectionWork::MulMat}, "CPU mul mat:\n",
         [](CPUgpgpu<float>& b) {
             b.LogInfo();
             b.InputData(fileNameIn, false);
@@ -74,7 +74,7 @@ void RunMulMatComparison(const RunContext& run)
 
     DX9gpgpu gpu;
     RunTimedSection(
-        gpu, "DX9 mul mat:\n",
+        gpu, {"MULMAT_DX9", "float", SectionWork::MulMat, true}, "DX9 mul mat:\n",
         [&](DX9gpgpu& b) {
             b.InitDirect3D(run.hWnd);
             b.LogInfo();

@@ -9,7 +9,7 @@ void RunDx9Section(const RunContext& run)
 {
     DX9gpgpu gpu;
     RunTimedSection(
-        gpu, "DX9:\n",
+        gpu, {"DX9", "float", SectionWork::Elimination, true}, "DX9:\n",
         [&](DX9gpgpu& b) {
             b.InitDirect3D(run.hWnd);
             b.LogInfo();

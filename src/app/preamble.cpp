@@ -1,11 +1,17 @@
 // The preamble: empty report files, the input header, the run header, the
-// PRECCOMP size check and the host window.
+// size checks of the sections and the host window.
 #include <climits>
 #include <cstdio>
 
 #include "globals.h"
 #include "report.h"
 #include "run_context.h"
+
+namespace {
+
+constexpr const char* kInvalidHeader = "Input matrix file has an invalid header";
+
+}  // namespace
 
 InputHeader ReadInputHeader() {
     FILE* file = OpenInputFile(fileNameIn);
@@ -15,10 +21,8 @@ InputHeader ReadInputHeader() {
     long long width = 0, height = 0;
     int fields = std::fscanf(file, "%lld %lld\n", &width, &height);
     std::fclose(file);
-    // The elimination reads column i of every row for pivot i < height - 1,
-    // so a matrix narrower than height - 1 columns cannot be worked on.
-    if (fields != 2 || width < 0 || height < 0 || width > INT_MAX || height > INT_MAX || width < height - 1)
-        Error("Input matrix file has an invalid header", true, 0);
+    if (fields != 2 || width < 0 || height < 0 || width > INT_MAX || height > INT_MAX)
+        Error(kInvalidHeader, true, 0);
     InputHeader header;
     header.width = static_cast<int>(width);
     header.height = static_cast<int>(height);
@@ -31,6 +35,13 @@ void CheckPrecisionComparisonSize(const InputHeader& header) {
         Error("PRECCOMP need minimum 4x1 matrix size", true, 0);
 }
 
+void CheckEliminationWidth(const InputHeader& header) {
+    // The elimination reads column i of every row for pivot i < height - 1,
+    // so a matrix narrower than height - 1 columns cannot be worked on. The
+    // notices, PRECCOMP and MULMAT need no such width.
+    if ((computeStyle & STYLE_ELIMINATION) && header.width < header.height - 1) Error(kInvalidHeader, true, 0);
+}
+
 RunContext RunPreamble(HINSTANCE hThisInst) {
     EmptyReportFile(fileNameOut);
     // The result-row writers fall back to output.txt: it is emptied too.
@@ -41,6 +52,7 @@ RunContext RunPreamble(HINSTANCE hThisInst) {
                 header.height, computeIter, 1);
     OutputNote(buf);
     CheckPrecisionComparisonSize(header);
+    CheckEliminationWidth(header);
 
     RunContext run;
     run.headerWidth = header.width;

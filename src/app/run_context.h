@@ -15,16 +15,21 @@ struct InputHeader {
 };
 
 // Empties the report files, reads and checks the input header, writes the
-// run header, checks the PRECCOMP size and creates and shows the host window.
+// run header, checks the sizes that the selected sections need and creates
+// and shows the host window.
 RunContext RunPreamble(HINSTANCE hThisInst);
 
 // Reads the header of the input matrix file fileNameIn: Help when the file
-// cannot be opened, Error when the header is not a usable matrix size.
+// cannot be opened, Error when the header is not two sizes of int range.
 InputHeader ReadInputHeader();
 
 // Ends the run when PRECCOMP is selected and the matrix has no four cells
 // in its last row.
 void CheckPrecisionComparisonSize(const InputHeader& header);
+
+// Ends the run when an elimination section is selected and the matrix is
+// narrower than its height minus one.
+void CheckEliminationWidth(const InputHeader& header);
 
 // Registers the window class and creates the host window.
 void WindowCreate(HINSTANCE hThisInst, HWND& hWnd);

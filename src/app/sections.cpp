@@ -16,10 +16,10 @@ void WriteNotice(const char* title, const char* text) {
 }
 
 template <class T>
-void RunCpuSection(const char* title) {
+void RunCpuSection(const SectionTag& tag, const char* title) {
     CPUgpgpu<T> cpu;
     RunTimedSection(
-        cpu, title,
+        cpu, tag, title,
         [](CPUgpgpu<T>& b) {
             b.LogInfo();
             b.InputData(fileNameIn, false);
@@ -34,8 +34,8 @@ void RunSections(const RunContext& run) {
     if (computeStyle & STYLE_DX10) WriteNotice("DX10:\n", "  not compiled for use.\n\n\n");
     if (computeStyle & STYLE_FSTR) WriteNotice("FireStream:\n", "  not supported (yet).\n\n\n");
     if (computeStyle & STYLE_CUDA) WriteNotice("CUDA:\n", "  not supported (yet).\n\n\n");
-    if (computeStyle & STYLE_CPU) RunCpuSection<float>("CPU:\n");
-    if (computeStyle & STYLE_CPU2) RunCpuSection<double>("CPU (double prec):\n");
+    if (computeStyle & STYLE_CPU) RunCpuSection<float>({"CPU", "float"}, "CPU:\n");
+    if (computeStyle & STYLE_CPU2) RunCpuSection<double>({"CPU2", "double"}, "CPU (double prec):\n");
     if (computeStyle & STYLE_PRECCOMP) RunPrecisionComparison(run);
     if (computeStyle & STYLE_MULMAT) RunMulMatComparison(run);
 }

@@ -4,10 +4,14 @@
 #include "command_line.h"
 #include "globals.h"
 #include "input_files.h"
+#include "list_adapters.h"
 #include "report.h"
+#include "results/results_session.h"
 #include "run_context.h"
 
 int WINAPI WinMain(HINSTANCE hThisInst, HINSTANCE, LPSTR, int) {
+    // A question about the machine: answered before anything else is read.
+    if (AdapterListRequested()) return ListAdapters();
     CommandLine line = ReadCommandLine();
     if (line.help) Help();
     computeStyle = line.style;
@@ -18,9 +22,15 @@ int WINAPI WinMain(HINSTANCE hThisInst, HINSTANCE, LPSTR, int) {
     // NONE ends here: at most the input file was written.
     if (line.none) return 0;
     if (computeStyle == 0) computeStyle = STYLE_DEFAULT;
+    // A results file that cannot be created stops the run before the
+    // report is touched.
+    StartResults(ReadResultsOptions());
 
     RunContext run = RunPreamble(hThisInst);
+    SetResultsMatrixSize(run.headerWidth, run.headerHeight);
     RunSections(run);
     EndRun(hThisInst, run.hWnd);
-    return 0;
+    // Results mode: the results files, the summary and exit code 3 on a
+    // failed verdict; 0 otherwise.
+    return FinishResults((computeStyle & (STYLE_DX9 | STYLE_PRECCOMP | STYLE_MULMAT)) != 0);
 }

@@ -2,6 +2,7 @@
 // match bit for bit, and the fallback when those cannot run.
 #include "cpu/elimination.h"
 #include "cpu/elimination_step.h"
+#include "results/pivot_progress.h"
 
 #include <cstddef>
 
@@ -17,6 +18,7 @@ void EliminatePlain(T* data, int width, int height, T* factor) {
     const int steps = EliminationSteps(width, height);
     const std::size_t w = static_cast<std::size_t>(width);
     for (int i = 0; i < steps; ++i) {
+        NotePivotStep(i);
         const T* pivotRow = data + static_cast<std::size_t>(i) * w;
         const double pivot = static_cast<double>(pivotRow[i]);
         // All factors first: the updates below use the matrix as it stood

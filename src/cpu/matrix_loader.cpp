@@ -1,6 +1,7 @@
 // Fast reading of the matrix values with the exact outcome of the "%f " scan.
 //
-// The rest of the file is read into memory at once. A value in the plain
+// The file is read front to back through a buffer of fixed size, so that
+// memory stays bounded by the matrix however much text follows. A value in the plain
 // form that the generator and most editors write (optional sign, digits,
 // optional fraction and exponent, then white space or the end) is converted
 // here, correctly rounded like the scan's own conversion. Anything else is
@@ -10,11 +11,11 @@
 // makes it behave.
 #include "cpu/matrix_loader.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <sys/stat.h>
 #include <system_error>
 
 namespace {
@@ -71,31 +72,6 @@ const char* ConvertPlain(const char* p, const char* end, float& value) {
     return p;
 }
 
-// The rest of the stream from its current position, or null when it can't
-// be read into memory (the caller then scans with the stream itself).
-char* ReadRest(std::FILE* file, std::size_t& size) {
-    struct stat st;
-    const long here = std::ftell(file);
-    std::size_t capacity = 1 << 16;
-    if (here >= 0 && fstat(fileno(file), &st) == 0 && st.st_size > here)
-        capacity = static_cast<std::size_t>(st.st_size - here) + 1;
-    char* text = static_cast<char*>(std::malloc(capacity));
-    size = 0;
-    while (text) {
-        size += std::fread(text + size, 1, capacity - size, file);
-        if (size < capacity) break;
-        char* grown = static_cast<char*>(std::realloc(text, capacity * 2));
-        if (!grown) std::free(text);
-        text = grown;
-        capacity *= 2;
-    }
-    if (text && std::ferror(file)) {
-        std::free(text);
-        text = nullptr;
-    }
-    return text;
-}
-
 template <class T>
 void ScanWithStream(std::FILE* file, T* values, std::size_t count, float& temp) {
     for (std::size_t k = 0; k < count; ++k) {
@@ -105,79 +81,137 @@ void ScanWithStream(std::FILE* file, T* values, std::size_t count, float& temp) 
     }
 }
 
+// A fixed buffer over the file, read front to back: the unread text is
+// [p, end), and `end` stands at file offset `endOffset`.
+struct TextWindow {
+    std::FILE* file = nullptr;
+    char* buffer = nullptr;
+    std::size_t capacity = 0;
+    const char* p = nullptr;
+    char* end = nullptr;
+    long endOffset = 0;
+    bool atEnd = false;               // the file has nothing more (or can't be read further)
+    std::FILE* memoryStream = nullptr;  // the scan over the buffer, made when unusual text needs it
+    char memoryStreamBuffer[64];
+};
+
+void CloseMemoryStream(TextWindow& w) {
+    if (w.memoryStream) std::fclose(w.memoryStream);
+    w.memoryStream = nullptr;
+}
+
+// Moves the unread text to the front of the buffer and fills the rest.
+void Refill(TextWindow& w) {
+    CloseMemoryStream(w);
+    const std::size_t kept = static_cast<std::size_t>(w.end - w.p);
+    std::memmove(w.buffer, w.p, kept);
+    w.p = w.buffer;
+    w.end = w.buffer + kept;
+    const std::size_t wanted = w.capacity - kept;
+    const std::size_t got = std::fread(w.end, 1, wanted, w.file);
+    w.end += got;
+    w.endOffset += static_cast<long>(got);
+    // A short read is the end of the file or a read error; either way the
+    // scan would find no more values there.
+    if (got < wanted) w.atEnd = true;
+}
+
+// The scan takes the element at w.p from the file itself; reading goes on
+// where it left the file. Returns false when the scan is stuck there (it
+// fails without taking a character), so that every further element repeats
+// `temp`, or when the file can't be positioned.
+bool ScanFromFile(TextWindow& w, float& temp) {
+    CloseMemoryStream(w);
+    const long at = w.endOffset - static_cast<long>(w.end - w.p);
+    if (std::fseek(w.file, at, SEEK_SET) != 0) return false;
+    const int scanned = std::fscanf(w.file, "%f ", &temp);
+    const long after = std::ftell(w.file);
+    if (after < at || (scanned != 1 && after == at)) return false;
+    w.p = w.end = w.buffer;
+    w.endOffset = after;
+    w.atEnd = false;
+    return true;
+}
+
+// One element of unusual text at w.p, taken by the scan itself from a
+// stream over the same bytes in the buffer (the same scanner as on the
+// file, without a read from the file for every such value). Returns false
+// as ScanFromFile does.
+bool ScanUnusual(TextWindow& w, float& temp) {
+    // The scan reads no further than the white space after the token: the
+    // token and that delimiter must be in the buffer.
+    const auto tokenEnd = [&w] {
+        const char* q = w.p;
+        while (q < w.end && !IsScanSpace(static_cast<unsigned char>(*q))) ++q;
+        return q;
+    };
+    if (tokenEnd() == w.end && !w.atEnd && w.p != w.buffer) Refill(w);
+    if (tokenEnd() == w.end && !w.atEnd) return ScanFromFile(w, temp);  // longer than the buffer
+    if (!w.memoryStream) {
+        w.memoryStream = fmemopen(w.buffer, static_cast<std::size_t>(w.end - w.buffer), "r");
+        if (!w.memoryStream) return ScanFromFile(w, temp);
+        // A seek drops the stream's buffer: keep it small.
+        std::setvbuf(w.memoryStream, w.memoryStreamBuffer, _IOFBF, sizeof w.memoryStreamBuffer);
+    }
+    const long at = static_cast<long>(w.p - w.buffer);
+    if (std::fseek(w.memoryStream, at, SEEK_SET) != 0) return ScanFromFile(w, temp);
+    const int scanned = std::fscanf(w.memoryStream, "%f ", &temp);
+    const long after = std::ftell(w.memoryStream);
+    if (after < at || after > w.end - w.buffer || (scanned != 1 && after == at)) return false;
+    w.p = w.buffer + after;
+    return true;
+}
+
 template <class T>
-void Scan(std::FILE* file, T* values, std::size_t count, float& temp) {
+void Scan(std::FILE* file, T* values, std::size_t count, float& temp, std::size_t bufferBytes) {
     if (count == 0) return;
-    const long base = std::ftell(file);
-    std::size_t size = 0;
-    char* text = base >= 0 ? ReadRest(file, size) : nullptr;
-    if (!text) {
-        if (base >= 0) std::fseek(file, base, SEEK_SET);
+    TextWindow w;
+    w.file = file;
+    w.endOffset = std::ftell(file);
+    w.capacity = std::max<std::size_t>(bufferBytes, 2 * kMaxPlainToken);
+    if (w.endOffset >= 0) w.buffer = static_cast<char*>(std::malloc(w.capacity));
+    if (!w.buffer) {
         ScanWithStream(file, values, count, temp);
         return;
     }
-    // Unusual text is scanned from a stream over the same bytes in memory:
-    // the same scanner as on the file, without a read from the file for
-    // every such value. Where no memory stream can be had, the file itself
-    // serves.
-    std::FILE* scanStream = nullptr;
-    long scanBase = 0;
-    char smallBuffer[64];
+    w.p = w.end = w.buffer;
 
-    const char* p = text;
-    const char* end = text + size;
-    const char* streamAt = nullptr;  // where the scan stream stands, if it stands in the text
     std::size_t k = 0;
     for (; k < count; ++k) {
-        const char* beforeSpace = p;
-        while (p < end && IsScanSpace(static_cast<unsigned char>(*p))) ++p;
-        if (p == end) break;  // every further scan fails at the end of the file
+        for (;;) {
+            while (w.p < w.end && IsScanSpace(static_cast<unsigned char>(*w.p))) ++w.p;
+            if (w.p < w.end || w.atEnd) break;
+            Refill(w);
+        }
+        if (w.p == w.end) break;  // every further scan fails at the end of the file
+        // A plain number is at most kMaxPlainToken long: have that much and
+        // its delimiter in view, so that none is taken cut short.
+        if (w.end - w.p <= kMaxPlainToken && !w.atEnd) Refill(w);
         float value;
-        if (const char* next = ConvertPlain(p, end, value)) {
+        if (const char* next = ConvertPlain(w.p, w.end, value)) {
             temp = value;
             values[k] = static_cast<T>(temp);
-            p = next;
+            w.p = next;
             continue;
         }
-        // Unusual text: the scan itself takes this element.
-        if (!scanStream) {
-            scanStream = fmemopen(text, size, "r");
-            if (scanStream) {
-                // A seek drops the stream's buffer: keep it small.
-                std::setvbuf(scanStream, smallBuffer, _IOFBF, sizeof smallBuffer);
-            } else {
-                scanStream = file;
-                scanBase = base;
-            }
-        }
-        // The stream skips white space itself: no seek when it stands
-        // just before the white space in front of this element.
-        const long at = scanBase + static_cast<long>(p - text);
-        const bool positioned = streamAt == beforeSpace || std::fseek(scanStream, at, SEEK_SET) == 0;
-        const int scanned = positioned ? std::fscanf(scanStream, "%f ", &temp) : 0;
-        const long after = positioned ? std::ftell(scanStream) : -1;
+        const bool goesOn = ScanUnusual(w, temp);
         values[k] = static_cast<T>(temp);
-        // A stream over a file or over memory never loses its position;
-        // should it, the rest repeats the value.
-        if (after < scanBase || after - scanBase > static_cast<long>(size)) break;
-        if (scanned != 1 && after == at) {
+        if (!goesOn) {
             ++k;
-            break;  // stuck on text the scan never takes: the rest repeats
+            break;
         }
-        p = text + (after - scanBase);
-        streamAt = p;
     }
     for (; k < count; ++k) values[k] = static_cast<T>(temp);
-    if (scanStream && scanStream != file) std::fclose(scanStream);
-    std::free(text);
+    CloseMemoryStream(w);
+    std::free(w.buffer);
 }
 
 }  // namespace
 
-void ScanMatrixValues(std::FILE* file, float* values, std::size_t count, float& temp) {
-    Scan(file, values, count, temp);
+void ScanMatrixValues(std::FILE* file, float* values, std::size_t count, float& temp, std::size_t bufferBytes) {
+    Scan(file, values, count, temp, bufferBytes);
 }
 
-void ScanMatrixValues(std::FILE* file, double* values, std::size_t count, float& temp) {
-    Scan(file, values, count, temp);
+void ScanMatrixValues(std::FILE* file, double* values, std::size_t count, float& temp, std::size_t bufferBytes) {
+    Scan(file, values, count, temp, bufferBytes);
 }

@@ -10,5 +10,10 @@
 // repeats the previous one; the text that stopped the scan stays in the
 // stream for the next element, just as with the scan itself. `temp` carries
 // the scan's temporary in and out.
-void ScanMatrixValues(std::FILE* file, float* values, std::size_t count, float& temp);
-void ScanMatrixValues(std::FILE* file, double* values, std::size_t count, float& temp);
+// The text is read through a buffer of `bufferBytes` (at least 80), the
+// loader's only memory besides the values.
+constexpr std::size_t kScanBufferBytes = std::size_t{1} << 20;
+void ScanMatrixValues(std::FILE* file, float* values, std::size_t count, float& temp,
+                      std::size_t bufferBytes = kScanBufferBytes);
+void ScanMatrixValues(std::FILE* file, double* values, std::size_t count, float& temp,
+                      std::size_t bufferBytes = kScanBufferBytes);

@@ -40,7 +40,9 @@ void DX9gpgpu::RenderOneTechnique(int w, int h, float colorW, const char* techni
         Error("Error, couldn't SetRenderTarget", true, 0);
         return;
     }
+    BeginPassTiming(passTimer);
     RunPasses(pEffect, pDevice, vertices, primitiveCount);
+    EndPassTiming(passTimer);
 
     IDirect3DSurface9* pSurfOld = pSurfIn;
     IDirect3DTexture9* pTexOld = pTexIn;

@@ -17,6 +17,7 @@ DX9gpgpu::DX9gpgpu()
 
 DX9gpgpu::~DX9gpgpu()
 {
+    ReleasePassTimer(passTimer);
     ReleaseAndNull(pEffect);
     ReleaseAndNull(pTexIn);
     ReleaseAndNull(pTexRel);
@@ -64,8 +65,7 @@ void DX9gpgpu::InitDirect3D(HWND hWnd)
                                     D3DCREATE_HARDWARE_VERTEXPROCESSING | D3DCREATE_FPU_PRESERVE,
                                     &presentParameters, &pDevice);
     if (FAILED(hr)) {
-        Error("CreateDevice() failed! Window size equal to zero or no DirectX 9 installed.\nError nr: %d",
-              true, hr);
+        Error(CreateDeviceFailureText().c_str(), true, hr);
         return;
     }
     if (pDevice == nullptr) {

@@ -6,6 +6,7 @@
 #include "dx9_helpers.h"
 #include "dx9_gpgpu.h"
 #include "report/report.h"
+#include "results/pivot_progress.h"
 
 void DX9gpgpu::Render(int w, int h)
 {
@@ -29,7 +30,9 @@ void DX9gpgpu::Render(int w, int h)
     pTexPong->GetSurfaceLevel(0, &pSurfPong);
 
     pDevice->BeginScene();
+    BeginPassTiming(passTimer);
     for (int k = 0; k < h - 1; ++k) {
+        NotePivotStep(k);
         const D3DXVECTOR4 pivot(static_cast<float>(w), static_cast<float>(h), 1.0f, static_cast<float>(k));
         if (FAILED(pEffect->SetVector(pEffect->GetParameterByName(nullptr, "COLOR1"), &pivot))) {
             Error("Error, couldn't SetVector", true, 0);
@@ -64,6 +67,7 @@ void DX9gpgpu::Render(int w, int h)
         std::swap(pSurfIn, pSurfPong);
         std::swap(pTexIn, pTexPong);
     }
+    EndPassTiming(passTimer);
     pDevice->EndScene();
     // Present returns once the card has finished everything issued before
     // it, so the caller's timed interval covers the passes.

@@ -10,6 +10,11 @@
 #include <d3d9.h>
 #include <d3dx9.h>
 
+#include <optional>
+#include <vector>
+
+#include "dx9_pass_timer.h"
+
 // Pre-transformed textured vertex (D3DFVF_XYZRHW | D3DFVF_TEX1), 24 bytes.
 struct _CUVERTEX {
     float x, y, z, rhw;
@@ -53,6 +58,18 @@ public:
     void RenderTest(int width, int height);
     void RenderMulMat(int width, int height, int mul);
 
+    // Results mode: time the passes of every later render on the card
+    // (nothing happens when the device has no timestamp queries).
+    void EnablePassTiming();
+    // The card's time for the passes of the last render, once; none when
+    // pass timing is off or the card gave no time.
+    std::optional<double> TakePassTimeMs();
+    // Reads the current matrix and the pristine input back to the host,
+    // each width x height, row-major.
+    void ReadMatrices(std::vector<float>& current, std::vector<float>& original);
+    int MatrixWidth() const { return width; }
+    int MatrixHeight() const { return height; }
+
 private:
     void ReplaceEffect();
     void RenderOneTechnique(int w, int h, float colorW, const char* technique, const _CUVERTEX* vertices,
@@ -73,6 +90,7 @@ private:
     int width;
     int height;
     float* pLockedRow;
+    PassTimer passTimer;
 
     static int dbgCnt;
 };

@@ -14,6 +14,11 @@ std::string EscapeFormat(const char* text);
 // it gave any, else with "Error, couldn't create effect from file ...".
 ID3DXEffect* LoadEffectFile(IDirect3DDevice9* pDevice);
 
+// The text Error shows when CreateDevice fails (its code goes to the %d):
+// when KORDANE_ADAPTER names no adapter, that is the cause and the text says
+// why; otherwise the usual text.
+std::string CreateDeviceFailureText();
+
 // Runs every pass of the effect's current technique, drawing
 // primitiveCount triangles of the strip `vertices` in each. When Begin fails
 // the pass count is unknown, so no pass runs.

@@ -24,7 +24,7 @@ TEST_F(Preamble, InputHeaderIsCheckedBeforeUse) {
         {"0 1\n", true, 0, 1},
         {"5 0\n", true, 5, 0},
         {"  7\n\n 3", true, 7, 3},
-        {"3 5\n", false, 0, 0},    // too narrow for the elimination
+        {"3 5\n", true, 3, 5},     // too narrow for the elimination only: checked later
         {"-1 2\n", false, 0, 0},
         {"4 -2\n", false, 0, 0},
         {"abc\n", false, 0, 0},
@@ -75,6 +75,30 @@ TEST_F(Preamble, PrecisionComparisonNeedsFourCellsInTheLastRow) {
                         "^Error!: PRECCOMP need minimum 4x1 matrix size\n$");
         else
             CheckPrecisionComparisonSize(h);
+    }
+    computeStyle = 0;
+}
+
+TEST_F(Preamble, EliminationNeedsWidthOfHeightMinusOne) {
+    struct Case {
+        int style, width, height;
+        bool ends;
+    };
+    const Case cases[] = {
+        {STYLE_CPU, 3, 5, true},         {STYLE_CPU2, 3, 5, true},     {STYLE_DX9, 0, 2, true},
+        {STYLE_DEFAULT, 3, 5, true},     {STYLE_CPU, 4, 5, false},     {STYLE_CPU, 0, 1, false},
+        {STYLE_DX10, 3, 5, false},       {STYLE_MULMAT, 1, 9, false},  {STYLE_PRECCOMP, 4, 9, false},
+        {STYLE_FSTR | STYLE_CUDA, 0, 9, false},
+    };
+    for (const auto& c : cases) {
+        computeStyle = c.style;
+        InputHeader h{c.width, c.height};
+        if (c.ends)
+            EXPECT_EXIT(CheckEliminationWidth(h), ::testing::ExitedWithCode(255),
+                        "^Error!: Input matrix file has an invalid header\n$")
+                << c.style << " " << c.width << "x" << c.height;
+        else
+            CheckEliminationWidth(h);
     }
     computeStyle = 0;
 }

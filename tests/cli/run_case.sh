@@ -5,15 +5,22 @@
 #
 # A case folder holds:
 #   args       the command line, as shell words (may be empty)
+#   env        NAME=VALUE lines: environment variables for the program (optional)
 #   exit       the expected exit status (255 stands for -1)
 #   files/     fixture files copied into the scratch folder first (optional)
 #   prepare    shell lines run in the scratch folder before the program (optional)
 #   expect/    files that must exist afterwards, compared whole (optional)
 #   absent     names of files that must not exist afterwards (optional)
 #   stderr     the expected standard error, whole (optional)
+#   stdout     the expected standard output, whole (optional)
+#   check      shell lines run in the scratch folder afterwards, with the
+#              program in $KORDANE02; the case fails when they do (optional)
+#   grep       "FILE REGEX" lines: FILE (stdout.log, stderr.log or a written
+#              file) must have a line matching the extended REGEX (optional)
 #   input      "WIDTH HEIGHT": input.txt must be a generated matrix of that size (optional)
 #   masked     names of expected files whose result lines depend on random
 #              input: each such line is compared as its count of values (optional)
+#   max_rss_mb the most resident memory the program may take, in MiB (optional)
 # Report files are compared with the processor or adapter description line
 # and the seconds of each time line masked.
 set -u
@@ -26,12 +33,37 @@ trap 'rm -rf "$scratch"' EXIT
 cd "$scratch" || exit 2
 [ -f "$case_dir/prepare" ] && bash "$case_dir/prepare"
 
+# Runs the program; with max_rss_mb, through Debian's python3, which reads
+# the program's peak resident memory from the kernel's accounting into
+# rss.log.
+run_program() {
+  if [ -f "$case_dir/max_rss_mb" ]; then
+    /usr/bin/python3 -c '
+import resource, subprocess, sys
+status = subprocess.call(sys.argv[1:])
+with open("rss.log", "w") as log:
+    print(resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss // 1024, file=log)
+sys.exit(status if status >= 0 else 128 - status)' "$@"
+  else
+    "$@"
+  fi
+}
+
 args=$(cat "$case_dir/args" 2>/dev/null || true)
+assignments=()
+if [ -f "$case_dir/env" ]; then
+  while IFS= read -r line; do [ -n "$line" ] && assignments+=("$line"); done <"$case_dir/env"
+fi
 # shellcheck disable=SC2086
-"$program" $args >stdout.log 2>stderr.log
+run_program env "${assignments[@]}" "$program" $args >stdout.log 2>stderr.log
 status=$?
 failed=0
 fail() { echo "FAIL: $*"; failed=1; }
+
+if [ -f "$case_dir/max_rss_mb" ]; then
+  rss=$(cat rss.log)
+  [ "$rss" -le "$(cat "$case_dir/max_rss_mb")" ] || fail "peak resident memory $rss MiB, at most $(cat "$case_dir/max_rss_mb") MiB expected"
+fi
 
 mask() {
   sed -E -e 's/^time: [0-9]+s$/time: Ns/' -e 's/^ .* \( .* \) $/ {hardware} /' -e 's/^Unknown$/ {hardware} /' "$1"
@@ -53,6 +85,10 @@ if [ -f "$case_dir/stderr" ]; then
   diff -u "$case_dir/stderr" stderr.log >diff.log || { fail "standard error differs"; cat diff.log; }
 fi
 
+if [ -f "$case_dir/stdout" ]; then
+  diff -u "$case_dir/stdout" stdout.log >diff.log || { fail "standard output differs"; cat diff.log; }
+fi
+
 if [ -d "$case_dir/expect" ]; then
   for expected in "$case_dir"/expect/*; do
     name=$(basename "$expected")
@@ -63,6 +99,13 @@ if [ -d "$case_dir/expect" ]; then
       diff -u <(mask "$expected") <(mask "$name") >diff.log || { fail "$name differs"; cat diff.log; }
     fi
   done
+fi
+
+if [ -f "$case_dir/grep" ]; then
+  while read -r name pattern; do
+    [ -z "$name" ] && continue
+    grep -qE -- "$pattern" "$name" 2>/dev/null || fail "$name has no line matching $pattern"
+  done <"$case_dir/grep"
 fi
 
 if [ -f "$case_dir/absent" ]; then
@@ -80,6 +123,10 @@ if [ -f "$case_dir/input" ]; then
       for (i = 1; i <= NF; i++) if ($i !~ /^[0-9]+$/ || $i < 1 || $i > 1001) { print "value " $i; bad = 1 }
       rows++ }
     END { if (rows != h) { print rows " rows"; bad = 1 }; exit bad }' input.txt || fail "input.txt is not a generated $width x $height matrix"
+fi
+
+if [ -f "$case_dir/check" ]; then
+  KORDANE02=$program bash "$case_dir/check" >check.log 2>&1 || { fail "check failed"; cat check.log; }
 fi
 
 if [ "$failed" -ne 0 ]; then

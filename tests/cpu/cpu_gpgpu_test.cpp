@@ -278,6 +278,10 @@ INSTANTIATE_TEST_SUITE_P(
 // An allocation that the guard lets through but the allocator can't
 // satisfy ends the run the same way.
 TEST(SizeGuardEndsTheRun, AllocatorWithoutMemory) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer maps terabytes of shadow memory at start-up; "
+                    "under a 512 MiB address-space cap the child dies before the loader runs";
+#endif
     const std::string in = WriteFile("guard_no_memory", "20000 20000\n");
     const auto loadWithLittleMemory = [&] {
         const rlimit limit{512u << 20, 512u << 20};

@@ -45,15 +45,19 @@ std::vector<float> ScanLikeTheStream(const std::string& path, float start) {
     return values;
 }
 
+// Buffer sizes for the loader: its own, and small ones that put the ends of
+// the buffer inside and between the values of short texts.
+const std::size_t kBufferSizes[] = {kScanBufferBytes, 80, 97};
+
 template <class T>
-std::vector<T> ScanWithLoader(const std::string& path, float start) {
+std::vector<T> ScanWithLoader(const std::string& path, float start, std::size_t bufferBytes = kScanBufferBytes) {
     std::FILE* f = std::fopen(path.c_str(), "r");
     int width = 0;
     int height = 0;
     if (std::fscanf(f, "%d %d\n", &width, &height) != 2) ADD_FAILURE() << "header";
     std::vector<T> values(static_cast<std::size_t>(width) * height);
     float temp = start;
-    ScanMatrixValues(f, values.data(), values.size(), temp);
+    ScanMatrixValues(f, values.data(), values.size(), temp, bufferBytes);
     std::fclose(f);
     return values;
 }
@@ -61,20 +65,23 @@ std::vector<T> ScanWithLoader(const std::string& path, float start) {
 void ExpectSameAsStream(const std::string& name, const std::string& text) {
     const std::string path = WriteFile(name, text);
     const std::vector<float> expected = ScanLikeTheStream(path, 0.0f);
-    const std::vector<float> got = ScanWithLoader<float>(path, 0.0f);
-    ASSERT_EQ(got.size(), expected.size());
-    for (std::size_t k = 0; k < got.size(); ++k) {
-        uint32_t a;
-        uint32_t b;
-        std::memcpy(&a, &got[k], 4);
-        std::memcpy(&b, &expected[k], 4);
-        ASSERT_EQ(a, b) << "element " << k << " of " << name << ": " << got[k] << " vs " << expected[k]
-                        << "\nfile:\n" << text;
-    }
-    const std::vector<double> wide = ScanWithLoader<double>(path, 0.0f);
-    for (std::size_t k = 0; k < wide.size(); ++k) {
-        const double e = static_cast<double>(expected[k]);
-        ASSERT_EQ(std::memcmp(&wide[k], &e, sizeof e), 0) << "double element " << k << " of " << name;
+    for (const std::size_t bufferBytes : kBufferSizes) {
+        const std::vector<float> got = ScanWithLoader<float>(path, 0.0f, bufferBytes);
+        ASSERT_EQ(got.size(), expected.size());
+        for (std::size_t k = 0; k < got.size(); ++k) {
+            uint32_t a;
+            uint32_t b;
+            std::memcpy(&a, &got[k], 4);
+            std::memcpy(&b, &expected[k], 4);
+            ASSERT_EQ(a, b) << "element " << k << " of " << name << " (buffer " << bufferBytes << "): " << got[k]
+                            << " vs " << expected[k] << "\nfile:\n" << text;
+        }
+        const std::vector<double> wide = ScanWithLoader<double>(path, 0.0f, bufferBytes);
+        for (std::size_t k = 0; k < wide.size(); ++k) {
+            const double e = static_cast<double>(expected[k]);
+            ASSERT_EQ(std::memcmp(&wide[k], &e, sizeof e), 0)
+                << "double element " << k << " of " << name << " (buffer " << bufferBytes << ")";
+        }
     }
 }
 
@@ -181,6 +188,15 @@ TEST(LoaderMatchesScan, GeneratedMatrix) {
         text += "\n";
     }
     ExpectSameAsStream("generated_large", text);
+}
+
+// Tokens longer than the small buffers, plain and unusual, among short
+// ones: the scan takes them from the file and reading goes on after them.
+TEST(LoaderMatchesScan, TokensLongerThanTheBuffer) {
+    const std::string digits(300, '7');
+    ExpectSameAsStream("long_plain", "3 2\n1 " + digits + " 2.5 " + digits + ".5e-290 0x1p3 4\n");
+    ExpectSameAsStream("long_unusual", "3 2\n1 0x" + digits + " 2 nan(" + digits + ") 3 " + digits + "x 5\n");
+    ExpectSameAsStream("long_last", "2 2\n1 2 3 " + digits);
 }
 
 // The temporary carries in: when not even the first value can be read,

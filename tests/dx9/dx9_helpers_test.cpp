@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdlib>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -77,6 +78,32 @@ TEST(Dx9Helpers, FailedBeginStartsNoPassAndDrawsNothing)
     EXPECT_NO_THROW(RunPasses(&effect, nullptr, quad, 2));
     EXPECT_EQ(effect.passCalls, 0);
     EXPECT_EQ(effect.endCalls, 0);
+}
+
+// The text goes to Error as a format: the usual one unless KORDANE_ADAPTER
+// is the cause, and then the user's value cannot act as a conversion.
+TEST(Dx9Helpers, CreateDeviceFailureTextNamesAnInvalidAdapterChoice)
+{
+    const struct {
+        const char* value;  // null: unset
+        std::string expected;
+    } cases[] = {
+        {nullptr, "CreateDevice() failed! Window size equal to zero or no DirectX 9 installed.\nError nr: %d"},
+        {"0", "CreateDevice() failed! Window size equal to zero or no DirectX 9 installed.\nError nr: %d"},
+        {"%d%s", "CreateDevice() failed! KORDANE_ADAPTER=\"%%d%%s\" is not an adapter number; "},
+        {"12345", "CreateDevice() failed! KORDANE_ADAPTER=\"12345\" names no adapter; "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value ? c.value : "unset");
+        if (c.value)
+            setenv("KORDANE_ADAPTER", c.value, 1);
+        else
+            unsetenv("KORDANE_ADAPTER");
+        const std::string text = CreateDeviceFailureText();
+        EXPECT_EQ(text.substr(0, c.expected.size()), c.expected);
+        EXPECT_EQ(text.substr(text.size() - 13), "\nError nr: %d") << text;
+    }
+    unsetenv("KORDANE_ADAPTER");
 }
 
 }  // namespace

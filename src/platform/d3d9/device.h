@@ -52,6 +52,7 @@ public:
                                               const void* pVertexStreamZeroData,
                                               UINT VertexStreamZeroStride) override;
     HRESULT STDMETHODCALLTYPE SetFVF(DWORD FVF) override;
+    HRESULT STDMETHODCALLTYPE CreateQuery(D3DQUERYTYPE Type, IDirect3DQuery9** ppQuery) override;
 
     // For the objects of this device.
     const AdapterInfo& Adapter() const { return parent_->Adapter(); }

@@ -1,6 +1,8 @@
-// Texture creation and the whole-level copies between host and device memory.
+// Texture and query creation, and the whole-level copies between host and
+// device memory.
 #include "device.h"
 #include "gl_objects.h"
+#include "query.h"
 #include "texture.h"
 
 namespace kd3d9 {
@@ -24,6 +26,18 @@ HRESULT Device::CreateTexture(UINT Width, UINT Height, UINT Levels, DWORD Usage,
     Texture* texture = nullptr;
     const HRESULT hr = Texture::Create(this, Width, Height, Usage, Format, Pool, false, &texture);
     if (SUCCEEDED(hr)) *ppTexture = texture;
+    return hr;
+}
+
+// A null ppQuery asks only whether the type is supported.
+HRESULT Device::CreateQuery(D3DQUERYTYPE Type, IDirect3DQuery9** ppQuery) {
+    if (ppQuery != nullptr) *ppQuery = nullptr;
+    if (!MakeCurrent()) return D3DERR_DEVICELOST;
+    if (!Query::Supported(Type)) return D3DERR_NOTAVAILABLE;
+    if (ppQuery == nullptr) return D3D_OK;
+    Query* query = nullptr;
+    const HRESULT hr = Query::Create(this, Type, &query);
+    if (SUCCEEDED(hr)) *ppQuery = query;
     return hr;
 }
 

@@ -5,18 +5,39 @@
 #include <new>
 
 #include "device.h"
+#include "kordane_adapters.h"
 
 namespace kd3d9 {
 
 Direct3D9* Direct3D9::Create() {
+    const std::vector<AdapterInfo>& list = ListedAdapters();
+    if (list.empty()) return nullptr;
+    const int chosen = KordaneChosenAdapter(nullptr);
+    // An invalid choice still gives the object, so that the failure comes
+    // from CreateDevice with a result code the caller can explain.
+    if (chosen < 0) return new (std::nothrow) Direct3D9(list[0], 0, false);
     AdapterInfo adapter;
-    if (!AcquireAdapter(adapter)) return nullptr;
-    Direct3D9* d3d = new (std::nothrow) Direct3D9(adapter);
-    if (d3d == nullptr) ReleaseAdapter();
+    if (!AcquireAdapter(chosen, adapter)) return nullptr;
+    Direct3D9* d3d = new (std::nothrow) Direct3D9(adapter, chosen, true);
+    if (d3d == nullptr) ReleaseAdapter(chosen);
     return d3d;
 }
 
-Direct3D9::~Direct3D9() { ReleaseAdapter(); }
+Direct3D9::Direct3D9(const AdapterInfo& adapter, int defaultIndex, bool choiceValid)
+    : adapter_(adapter), defaultIndex_(defaultIndex), choiceValid_(choiceValid) {}
+
+Direct3D9::~Direct3D9() {
+    if (choiceValid_) ReleaseAdapter(defaultIndex_);
+}
+
+const AdapterInfo* Direct3D9::Listed(UINT ordinal) const {
+    const std::vector<AdapterInfo>& list = ListedAdapters();
+    if (ordinal >= list.size()) return nullptr;
+    if (ordinal == 0) return &adapter_;
+    // The default adapter moved to the front; the others keep their order.
+    const size_t index = ordinal - 1 < static_cast<UINT>(defaultIndex_) ? ordinal - 1 : ordinal;
+    return &list[index];
+}
 
 HRESULT Direct3D9::QueryInterface(REFIID, void** ppvObject) {
     if (ppvObject) *ppvObject = nullptr;
@@ -32,22 +53,23 @@ ULONG Direct3D9::Release() {
     return left;
 }
 
-UINT Direct3D9::GetAdapterCount() { return 1; }
+UINT Direct3D9::GetAdapterCount() { return static_cast<UINT>(ListedAdapters().size()); }
 
 HRESULT Direct3D9::GetAdapterIdentifier(UINT Adapter, DWORD, D3DADAPTER_IDENTIFIER9* pIdentifier) {
-    if (Adapter != 0 || pIdentifier == nullptr) return D3DERR_INVALIDCALL;
+    const AdapterInfo* adapter = Listed(Adapter);
+    if (adapter == nullptr || pIdentifier == nullptr) return D3DERR_INVALIDCALL;
     std::memset(pIdentifier, 0, sizeof(*pIdentifier));
     const size_t last = MAX_DEVICE_IDENTIFIER_STRING - 1;
-    std::memcpy(pIdentifier->Description, adapter_.renderer.data(),
-                std::min(adapter_.renderer.size(), last));
-    std::memcpy(pIdentifier->Driver, adapter_.version.data(), std::min(adapter_.version.size(), last));
+    std::memcpy(pIdentifier->Description, adapter->renderer.data(),
+                std::min(adapter->renderer.size(), last));
+    std::memcpy(pIdentifier->Driver, adapter->version.data(), std::min(adapter->version.size(), last));
     std::strcpy(pIdentifier->DeviceName, "EGL device");
     return D3D_OK;
 }
 
 // There is no display: the mode reports the desktop format only.
 HRESULT Direct3D9::GetAdapterDisplayMode(UINT Adapter, D3DDISPLAYMODE* pMode) {
-    if (Adapter != 0 || pMode == nullptr) return D3DERR_INVALIDCALL;
+    if (Listed(Adapter) == nullptr || pMode == nullptr) return D3DERR_INVALIDCALL;
     pMode->Width = 0;
     pMode->Height = 0;
     pMode->RefreshRate = 0;
@@ -56,12 +78,13 @@ HRESULT Direct3D9::GetAdapterDisplayMode(UINT Adapter, D3DDISPLAYMODE* pMode) {
 }
 
 HRESULT Direct3D9::GetDeviceCaps(UINT Adapter, D3DDEVTYPE DeviceType, D3DCAPS9* pCaps) {
-    if (Adapter != 0 || pCaps == nullptr) return D3DERR_INVALIDCALL;
+    const AdapterInfo* adapter = Listed(Adapter);
+    if (adapter == nullptr || pCaps == nullptr) return D3DERR_INVALIDCALL;
     if (DeviceType != D3DDEVTYPE_HAL) return D3DERR_NOTAVAILABLE;
     std::memset(pCaps, 0, sizeof(*pCaps));
-    const DWORD maxSize = static_cast<DWORD>(adapter_.maxTextureSize);
+    const DWORD maxSize = static_cast<DWORD>(adapter->maxTextureSize);
     pCaps->DeviceType = D3DDEVTYPE_HAL;
-    pCaps->AdapterOrdinal = 0;
+    pCaps->AdapterOrdinal = Adapter;
     pCaps->DevCaps = D3DDEVCAPS_HWTRANSFORMANDLIGHT;
     pCaps->MaxTextureWidth = maxSize;
     pCaps->MaxTextureHeight = maxSize;
@@ -84,8 +107,8 @@ HRESULT Direct3D9::CreateDevice(UINT Adapter, D3DDEVTYPE DeviceType, HWND hFocus
                                 D3DPRESENT_PARAMETERS* pp, IDirect3DDevice9** ppDevice) {
     if (ppDevice == nullptr) return D3DERR_INVALIDCALL;
     *ppDevice = nullptr;
-    if (Adapter != 0 || pp == nullptr) return D3DERR_INVALIDCALL;
-    if (DeviceType != D3DDEVTYPE_HAL) return D3DERR_NOTAVAILABLE;
+    if (Listed(Adapter) == nullptr || pp == nullptr) return D3DERR_INVALIDCALL;
+    if (DeviceType != D3DDEVTYPE_HAL || Adapter != 0 || !choiceValid_) return D3DERR_NOTAVAILABLE;
     // No multisampling and no depth buffer on these targets.
     if (pp->MultiSampleType != D3DMULTISAMPLE_NONE || pp->EnableAutoDepthStencil)
         return D3DERR_NOTAVAILABLE;

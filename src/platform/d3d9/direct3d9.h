@@ -1,5 +1,14 @@
 #pragma once
 // IDirect3D9: the adapter object that Direct3DCreate9 hands out.
+//
+// Adapter ordinal 0 (D3DADAPTER_DEFAULT) is the listed adapter that
+// KORDANE_ADAPTER names (entry 0 without it); the other ordinals are the
+// remaining entries in list order. They describe themselves, but devices are
+// made on the default adapter only. While KORDANE_ADAPTER names no adapter,
+// the ordinals follow the list and CreateDevice fails with
+// D3DERR_NOTAVAILABLE.
+#include <vector>
+
 #include "d3d9.h"
 #include "egl_adapter.h"
 
@@ -28,10 +37,14 @@ public:
     const AdapterInfo& Adapter() const { return adapter_; }
 
 private:
-    explicit Direct3D9(const AdapterInfo& adapter) : adapter_(adapter) {}
+    Direct3D9(const AdapterInfo& adapter, int defaultIndex, bool choiceValid);
     ~Direct3D9() override;
+    // The list entry behind an adapter ordinal; null when there is none.
+    const AdapterInfo* Listed(UINT ordinal) const;
 
-    AdapterInfo adapter_;
+    AdapterInfo adapter_;  // the default adapter; its display is open when the choice is valid
+    int defaultIndex_;     // its list index
+    bool choiceValid_;
     ULONG refs_ = 1;
 };
 

@@ -42,6 +42,11 @@ GLuint GenSampler() {
     glGenSamplers(1, &n);
     return Counted(n);
 }
+GLuint GenQuery() {
+    GLuint n = 0;
+    glGenQueries(1, &n);
+    return Counted(n);
+}
 GLuint CreateShader(GLenum type) { return Counted(glCreateShader(type)); }
 GLuint CreateProgram() { return Counted(glCreateProgram()); }
 
@@ -68,6 +73,11 @@ void DeleteVertexArray(GLuint name) {
 void DeleteSampler(GLuint name) {
     if (name == 0) return;
     glDeleteSamplers(1, &name);
+    Uncount(name);
+}
+void DeleteQuery(GLuint name) {
+    if (name == 0) return;
+    glDeleteQueries(1, &name);
     Uncount(name);
 }
 void DeleteShader(GLuint name) {

@@ -10,6 +10,7 @@ GLuint GenFramebuffer();
 GLuint GenBuffer();
 GLuint GenVertexArray();
 GLuint GenSampler();
+GLuint GenQuery();
 GLuint CreateShader(GLenum type);
 GLuint CreateProgram();
 
@@ -18,6 +19,7 @@ void DeleteFramebuffer(GLuint name);
 void DeleteBuffer(GLuint name);
 void DeleteVertexArray(GLuint name);
 void DeleteSampler(GLuint name);
+void DeleteQuery(GLuint name);
 void DeleteShader(GLuint name);
 void DeleteProgram(GLuint name);
 

@@ -15,12 +15,14 @@ struct IDirect3DResource9;
 struct IDirect3DBaseTexture9;
 struct IDirect3DTexture9;
 struct IDirect3DSurface9;
+struct IDirect3DQuery9;
 
 typedef IDirect3D9* LPDIRECT3D9;
 typedef IDirect3DDevice9* LPDIRECT3DDEVICE9;
 typedef IDirect3DBaseTexture9* LPDIRECT3DBASETEXTURE9;
 typedef IDirect3DTexture9* LPDIRECT3DTEXTURE9;
 typedef IDirect3DSurface9* LPDIRECT3DSURFACE9;
+typedef IDirect3DQuery9* LPDIRECT3DQUERY9;
 
 struct IDirect3D9 : IUnknown {
     virtual UINT STDMETHODCALLTYPE GetAdapterCount() = 0;
@@ -63,6 +65,8 @@ struct IDirect3DDevice9 : IUnknown {
                                                       const void* pVertexStreamZeroData,
                                                       UINT VertexStreamZeroStride) = 0;
     virtual HRESULT STDMETHODCALLTYPE SetFVF(DWORD FVF) = 0;
+    // With a null ppQuery only tells whether the type is supported.
+    virtual HRESULT STDMETHODCALLTYPE CreateQuery(D3DQUERYTYPE Type, IDirect3DQuery9** ppQuery) = 0;
 };
 
 struct IDirect3DResource9 : IUnknown {
@@ -88,6 +92,17 @@ struct IDirect3DSurface9 : IDirect3DResource9 {
     virtual HRESULT STDMETHODCALLTYPE LockRect(D3DLOCKED_RECT* pLockedRect, const RECT* pRect,
                                                DWORD Flags) = 0;
     virtual HRESULT STDMETHODCALLTYPE UnlockRect() = 0;
+};
+
+// A query: Issue(D3DISSUE_BEGIN) where the type takes one, Issue(D3DISSUE_END),
+// then GetData until it returns S_OK (S_FALSE: not yet; D3DGETDATA_FLUSH
+// sends the pending commands so that polling ends). dwSize 0 only polls.
+struct IDirect3DQuery9 : IUnknown {
+    virtual HRESULT STDMETHODCALLTYPE GetDevice(IDirect3DDevice9** ppDevice) = 0;
+    virtual D3DQUERYTYPE STDMETHODCALLTYPE GetType() = 0;
+    virtual DWORD STDMETHODCALLTYPE GetDataSize() = 0;
+    virtual HRESULT STDMETHODCALLTYPE Issue(DWORD dwIssueFlags) = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetData(void* pData, DWORD dwSize, DWORD dwGetDataFlags) = 0;
 };
 
 // Returns the Direct3D object for SDK version D3D_SDK_VERSION, or null when the

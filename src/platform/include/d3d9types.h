@@ -154,6 +154,21 @@ typedef enum _D3DBLENDOP {
 #define D3DPRESENT_INTERVAL_DEFAULT 0x00000000L
 #define D3DPRESENT_INTERVAL_IMMEDIATE 0x80000000L
 
+// Query types, with the data GetData returns for each: TIMESTAMP a UINT64
+// tick, TIMESTAMPFREQ the UINT64 ticks per second, TIMESTAMPDISJOINT a BOOL
+// that is TRUE when the ticks between its BEGIN and END are not comparable.
+typedef enum _D3DQUERYTYPE {
+    D3DQUERYTYPE_EVENT = 8,
+    D3DQUERYTYPE_OCCLUSION = 9,
+    D3DQUERYTYPE_TIMESTAMP = 10,
+    D3DQUERYTYPE_TIMESTAMPDISJOINT = 11,
+    D3DQUERYTYPE_TIMESTAMPFREQ = 12,
+} D3DQUERYTYPE;
+
+#define D3DISSUE_END (1 << 0)
+#define D3DISSUE_BEGIN (1 << 1)
+#define D3DGETDATA_FLUSH (1 << 0)
+
 typedef struct _D3DRECT {
     LONG x1;
     LONG y1;

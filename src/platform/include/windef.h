@@ -19,6 +19,7 @@ typedef int32_t LONG;
 typedef uint32_t ULONG;
 typedef int64_t LONGLONG;
 typedef uint64_t ULONGLONG;
+typedef uint64_t UINT64;
 typedef float FLOAT;
 typedef char CHAR;
 typedef wchar_t WCHAR;

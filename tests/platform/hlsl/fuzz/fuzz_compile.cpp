@@ -1,5 +1,5 @@
 // libFuzzer target: the whole effect compile (preprocessor, lexer, parser,
-// checker, GLSL writer) on arbitrary input. Built by run.sh, not by CMake.
+// checker, GLSL writer) on arbitrary input. Built with the fuzz preset.
 // Any crash, sanitizer report, hang or runaway memory is a finding; so is
 // an effect returned together with an error, or an error without effect
 // missing.

@@ -1,0 +1,43 @@
+// --list-adapters: which graphics adapters the DX9 sections can run on.
+#include "list_adapters.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "kordane_adapters.h"
+
+bool AdapterListRequested(int argc, const LPCWSTR* argv) {
+    for (int i = 1; i < argc; ++i)
+        if (_wcsicmp(argv[i], L"--list-adapters") == 0) return true;
+    return false;
+}
+
+bool AdapterListRequested() {
+    int argc = 0;
+    LPWSTR* argv = CommandLineToArgvW(GetCommandLineW(), &argc);
+    if (!argv) return false;
+    const bool requested = AdapterListRequested(argc, argv);
+    LocalFree(argv);
+    return requested;
+}
+
+int ListAdapters() {
+    const std::vector<KordaneAdapterInfo> adapters = KordaneListAdapters();
+    if (adapters.empty())
+        std::printf("no graphics adapter: no EGL device gives an OpenGL 3.3 core context\n");
+    for (const KordaneAdapterInfo& a : adapters)
+        std::printf("adapter %d: %s | vendor: %s | GL: %s | EGL driver: %s%s\n", a.index,
+                    a.renderer.c_str(), a.vendor.c_str(), a.glVersion.c_str(), a.eglDriver.c_str(),
+                    a.software ? " | software" : "");
+    std::string reason;
+    const int chosen = KordaneChosenAdapter(&reason);
+    if (chosen < 0)
+        std::printf("chosen: none, %s\n", reason.c_str());
+    else if (const char* value = std::getenv("KORDANE_ADAPTER"))
+        std::printf("chosen: adapter %d (KORDANE_ADAPTER=%s)\n", chosen, value);
+    else if (!adapters.empty())
+        std::printf("chosen: adapter %d (KORDANE_ADAPTER is not set)\n", chosen);
+    std::fflush(stdout);
+    return 0;
+}

@@ -1,0 +1,15 @@
+#pragma once
+// --list-adapters: the graphics adapters on standard output, nothing run.
+#include <windows.h>
+
+// Whether any word after the program name (argv[0]) is --list-adapters
+// (any case, as every keyword).
+bool AdapterListRequested(int argc, const LPCWSTR* argv);
+
+// The same for the process's command line.
+bool AdapterListRequested();
+
+// Prints one line per adapter (index, renderer, vendor, GL version, EGL
+// driver) and the one KORDANE_ADAPTER chooses, to standard output. Returns
+// the exit status: 0.
+int ListAdapters();

@@ -1,0 +1,23 @@
+#pragma once
+// The command-line words of results mode: --json=FILE, --csv=FILE and
+// --verify. Any of them puts the run in results mode; the words of the
+// specified command line are read elsewhere and ignore these.
+#include <windows.h>
+
+#include <string>
+
+struct ResultsOptions {
+    std::string jsonFile;  // empty: no JSON file
+    std::string csvFile;   // empty: no CSV file
+    bool jsonRequested = false;
+    bool csvRequested = false;
+    bool verify = false;
+    bool Active() const { return jsonRequested || csvRequested || verify; }
+};
+
+// Reads the words after the program name (argv[0]); the last --json= and the
+// last --csv= win. The prefixes ignore case, as every keyword does.
+ResultsOptions ParseResultsOptions(int argc, const LPCWSTR* argv);
+
+// The process command line, split as the main routine splits it.
+ResultsOptions ReadResultsOptions();

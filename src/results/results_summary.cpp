@@ -1,0 +1,50 @@
+#include "results/results_summary.h"
+
+#include <cstdio>
+
+#include "results/statistics.h"
+
+namespace {
+
+std::string SectionLine(const SectionRecord& record) {
+    std::vector<double> times;
+    for (const Sample& s : record.samples) times.push_back(s.realMs);
+    const double median = Aggregate(Statistic::Median, times);
+    const double gflops = static_cast<double>(SectionFlops(record)) / (median * 1e6);
+    char residual[32] = "-";
+    const char* verdict = "-";
+    if (record.verification) {
+        if (record.verification->residual) std::snprintf(residual, sizeof residual, "%.3g", *record.verification->residual);
+        verdict = VerdictName(record.verification->verdict);
+    }
+    char line[256];
+    std::snprintf(line, sizeof line, "%-34s median %12.3f ms %10.3f GFLOP/s  residual %-9s %s\n",
+                  RunName(record).c_str(), median, gflops, residual, verdict);
+    return line;
+}
+
+}  // namespace
+
+std::string ResultsSummary(const std::vector<SectionRecord>& records) {
+    std::string text;
+    int passed = 0, failed = 0, skipped = 0;
+    for (const SectionRecord& record : records) {
+        if (!record.samples.empty()) text += SectionLine(record);
+        if (!record.verification) continue;
+        switch (record.verification->verdict) {
+            case Verdict::Passed: ++passed; break;
+            case Verdict::Failed: ++failed; break;
+            case Verdict::Skipped: ++skipped; break;
+        }
+    }
+    char line[128];
+    std::snprintf(line, sizeof line, "%d checks: %d passed, %d failed, %d skipped\n", passed + failed + skipped, passed,
+                  failed, skipped);
+    return text + line;
+}
+
+bool AnyVerdictFailed(const std::vector<SectionRecord>& records) {
+    for (const SectionRecord& record : records)
+        if (record.verification && record.verification->verdict == Verdict::Failed) return true;
+    return false;
+}
