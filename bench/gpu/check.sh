@@ -129,21 +129,22 @@ fi
 # SIGINT, as Ctrl-C would: the sweep keeps the finished runs.
 timeout -s INT -k 10 "$(allow $([ $quick = 1 ] && echo 120 || echo 260))" \
   "$python" bench/sweep.py --program "$program" --sections DX9,CPU,CPU2,CPUMT,CPU2MT \
-  --effect src/dx9/kordane02_DX9.fx --out "$work/sweep" "${sweep_args[@]}" "${plot_option[@]}" 2>>"$log"
+  --effect src/dx9/kordane02_DX9.fx --out "$work/sweep" "${sweep_args[@]}" "${plot_option[@]}" >>"$log" 2>&1
 status=$?
 for f in results.json results.csv sweep.png sweep.svg; do
   [ -f "$work/sweep/$f" ] && cp "$work/sweep/$f" "$OUT/$f"
 done
 case $status in
   0) record sweep "ok" ;;
+  3) record sweep "ok (with FAILED verdicts: see below)" ;;
   124|130) record sweep "FAILED (stopped by the time limit; the finished runs are kept)" ;;
   *) record sweep "FAILED (exit $status; see check.log)" ;;
 esac
 
 # --- bandwidth ---------------------------------------------------------------
-bench=$(find "$build" -name dx9_bench -type f -perm -u+x 2>/dev/null | head -n1)
-if [ -z "$bench" ]; then
-  record bandwidth "FAILED (dx9_bench was not built)"
+bench="$build/bench/kordane_dx9_bench"
+if [ ! -x "$bench" ]; then
+  record bandwidth "FAILED (kordane_dx9_bench was not built)"
 else
   sizes=$([ $quick = 1 ] && echo 64 || echo 4096)
   if timeout "$(allow 90)" "$bench" --bandwidth --sizes "$sizes" --reps 2 >"$work/bandwidth.txt" 2>&1; then

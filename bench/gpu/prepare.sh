@@ -14,8 +14,9 @@ build=build
 
 if [ "${1:-}" != "--no-build" ]; then
   bash tools/setup
-  cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DKORDANE_TESTS=ON -DKORDANE_BENCH=ON >/dev/null
-  cmake --build "$build" -j"$(nproc)"
+  # The release preset builds into build/ with the tests and the benches.
+  cmake --preset release >/dev/null
+  cmake --build --preset release -j"$(nproc)"
 fi
 
 # The loaders a bare NVIDIA machine lacks, and what they and our program need

@@ -88,7 +88,7 @@ def peak_lines(table):
                 if best is None or g > best[0]:
                     best = (g, n)
         if best:
-            lines.append(f"  {section}: {best[0]:.2f} GFLOP/s at n = {best[1]}")
+            lines.append(f"  {section}: {best[0]:.3g} GFLOP/s at n = {best[1]}")
     return lines
 
 
