@@ -165,7 +165,8 @@ bool RunTeam(T* data, int width, int height, EliminationPath path, double* scrat
     const int steps = EliminationSteps(width, height);
     if (steps == 0) return true;
     if (sizeof(T) == sizeof(float) && !scratch) return false;
-    std::unique_ptr<Phase[]> phases(new (std::nothrow) Phase[2 * static_cast<std::size_t>(DivideUp(steps, kBlockPivots))]);
+    const std::size_t blocks = static_cast<std::size_t>(DivideUp(steps, kBlockPivots));
+    std::unique_ptr<Phase[]> phases(new (std::nothrow) Phase[2 * blocks]);
     if (!phases) return false;
     TeamElimination<T> work{data, width, height, steps, scratch, KernelsFor<T>(path), team.Size(), phases.get(), {}};
     BlockTriangle(data, static_cast<std::size_t>(width), 0, work.BlockEnd(0), work.factors);
