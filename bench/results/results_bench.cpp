@@ -5,7 +5,9 @@
 //
 //   kordane_results_bench plain|json SIZE ITERATIONS FOLDER
 //
-// Prints "intervals_ms: ..." and "thread_cpu_ms: ..." (wall clock and this
+// Prints "other_threads_cpu_ms: ..." (the processor time of the process's
+// other threads over the section: the progress printer), "intervals_ms: ..."
+// and "thread_cpu_ms: ..." (wall clock and this
 // thread's processor time, one per iteration) and, in json mode,
 // "verify_ms: ..." and "verify_thread_cpu_ms: ..." (the median of five
 // checks of one eliminated matrix).
@@ -22,6 +24,7 @@
 
 #include "cpu/cpu_gpgpu.h"
 #include "globals.h"
+#include "results/interval_clock.h"
 #include "results/results_session.h"
 #include "timed_section.h"
 
@@ -34,11 +37,7 @@ int64_t NowNs() {
 
 // Processor time of this thread: on a busy machine it leaves out the time
 // spent waiting for a processor, which the wall clock counts.
-int64_t ThreadCpuNs() {
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return static_cast<int64_t>(ts.tv_sec) * 1000000000 + ts.tv_nsec;
-}
+int64_t ThreadCpuNs() { return ReadClockNs(CLOCK_THREAD_CPUTIME_ID); }
 
 // A random matrix as the program generates one, with a fixed seed.
 void WriteInput(int height) {
@@ -97,6 +96,9 @@ int main(int argc, char** argv) {
     }
     SetResultsMatrixSize(size + 1, size);
 
+    // Processor time of the other threads of the process (the progress
+    // printer) over the whole section.
+    const int64_t processBefore = ReadClockNs(CLOCK_PROCESS_CPUTIME_ID), threadBefore = ThreadCpuNs();
     std::vector<int64_t> stamps, cpuStamps;
     stamps.reserve(2 * static_cast<std::size_t>(computeIter));
     cpuStamps.reserve(2 * static_cast<std::size_t>(computeIter));
@@ -121,6 +123,9 @@ int main(int argc, char** argv) {
                 return int64_t{0};
             });
     }
+    const int64_t otherThreadsNs =
+        (ReadClockNs(CLOCK_PROCESS_CPUTIME_ID) - processBefore) - (ThreadCpuNs() - threadBefore);
+    std::printf("other_threads_cpu_ms: %.6f\n", otherThreadsNs * 1e-6);
     std::printf("intervals_ms:");
     for (std::size_t i = 0; i + 1 < stamps.size(); i += 2) std::printf(" %.6f", (stamps[i + 1] - stamps[i]) * 1e-6);
     std::printf("\nthread_cpu_ms:");

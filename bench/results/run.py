@@ -7,7 +7,8 @@
 2. the verification's cost as a share of the section's median compute time
    (target below 5 %);
 3. the same median with the progress line running (standard error a
-   terminal, through script(1)) against --json without it (target below 0.5 %).
+   terminal, through script(1)) against --json without it, and the printer
+   thread's own processor time as a share of the compute (target below 0.5 %).
 
 Plain and results runs alternate, so drift of the machine hits both alike.
 Usage: bench/results/run.py [--size N] [--iterations K] [--rounds R]
@@ -43,7 +44,7 @@ def run(program, mode, size, iterations, terminal=False):
     # Progress lines share the terminal: cut at carriage returns, drop erases.
     for line in out.replace("\x1b[K", "").replace("\r", "\n").splitlines():
         key, _, rest = line.partition(":")
-        if key in ("intervals_ms", "thread_cpu_ms", "verify_ms", "verify_thread_cpu_ms"):
+        if key in ("intervals_ms", "thread_cpu_ms", "verify_ms", "verify_thread_cpu_ms", "other_threads_cpu_ms"):
             values[key] = [float(v) for v in rest.split()]
     return values
 
@@ -61,7 +62,7 @@ def main():
     for _ in range(args.rounds):
         for mode, terminal in (("plain", False), ("json", False), ("progress", True)):
             result = run(program, "plain" if mode == "plain" else "json", args.size, args.iterations, terminal)
-            for key in ("intervals_ms", "thread_cpu_ms"):
+            for key in ("intervals_ms", "thread_cpu_ms", "other_threads_cpu_ms"):
                 modes[mode].setdefault(key, []).extend(result[key])
             if mode == "json":
                 for key in verify:
@@ -76,6 +77,11 @@ def main():
         print("median %s: plain %.3f ms, --json %.3f ms (%+.2f %%, target below 2 %%), "
               "--json with the progress line on a terminal %.3f ms (%+.2f %% against --json, target below 0.5 %%)"
               % (label, p, j, 100.0 * (j - p) / p, t, 100.0 * (t - j) / j))
+    # What the printer thread itself takes, against the section's compute.
+    printer = statistics.median(modes["progress"]["other_threads_cpu_ms"])
+    section = statistics.median(modes["progress"]["intervals_ms"]) * args.iterations
+    print("progress printer's own processor time: %.3f ms per section = %.3f %% of the section's compute time"
+          % (printer, 100.0 * printer / section))
     for key, compute_key, label in (("verify_ms", "intervals_ms", "wall time"),
                                     ("verify_thread_cpu_ms", "thread_cpu_ms", "thread processor time")):
         v = statistics.median(verify[key])
