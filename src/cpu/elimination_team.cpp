@@ -1,0 +1,186 @@
+// The blocked elimination shared by a team of threads. Each pivot block is
+// worked in three steps:
+//   1. the block's rows in the block's own columns (a small triangle),
+//      which gives their factors;
+//   2. the block's rows right of the block, in column chunks;
+//   3. the rows below the block, in batches of rows.
+// Steps 2 and 3 are phases of tasks that members claim from a counter; a
+// phase begins when every task of the one before is done. Step 1 of the
+// next block is the first task of phase 3: it updates that block's rows
+// with this block and then works their triangle, while the other tasks
+// take the rows further down. Members wait for work to be done, never for
+// each other to arrive, so a thread that the system runs late (or not at
+// all) only gives its share to the others.
+//
+// Whoever works an element, it meets the same pivots in the same order
+// with the same factors as in the single-thread kernel, so the result is
+// bit for bit the same for every team size.
+#include <atomic>
+#include <cstddef>
+#include <memory>
+#include <new>
+
+#include "cpu/elimination.h"
+#include "cpu/elimination_paths.h"
+#include "cpu/elimination_step.h"
+#include "cpu/worker_team.h"
+#include "results/pivot_progress.h"
+
+namespace {
+
+// Columns of a chunk are a multiple of the widest register tile.
+constexpr int kChunkAlign = 16;
+// Rows of a batch: two row groups of the kernel.
+constexpr int kBatchRows = 8;
+
+// The two entry points of one vector path.
+template <class T>
+struct PathKernels {
+    void (*finishRight)(T*, int, int, int, int, int, const double (*)[kBlockPivots], double*);
+    void (*rowsBelow)(T*, int, int, int, int, int, const double*);
+};
+
+template <class T>
+PathKernels<T> KernelsFor(EliminationPath path) {
+    using Finish = void (*)(T*, int, int, int, int, int, const double (*)[kBlockPivots], double*);
+    using Below = void (*)(T*, int, int, int, int, int, const double*);
+    switch (path) {
+        case EliminationPath::Avx2:
+            return {static_cast<Finish>(FinishBlockRowsRightAvx2), static_cast<Below>(UpdateRowsBelowAvx2)};
+        case EliminationPath::Avx512:
+            return {static_cast<Finish>(FinishBlockRowsRightAvx512), static_cast<Below>(UpdateRowsBelowAvx512)};
+        case EliminationPath::Baseline: break;
+    }
+    return {static_cast<Finish>(FinishBlockRowsRightBaseline), static_cast<Below>(UpdateRowsBelowBaseline)};
+}
+
+// Step 1: rows k0 + 1 .. k1 - 1 in columns [k0, k1), pivot by pivot;
+// factors[r - k0][i - k0] is the factor of row r for pivot i.
+template <class T>
+void BlockTriangle(T* a, std::size_t w, int k0, int k1, double (*factors)[kBlockPivots]) {
+    for (int r = k0 + 1; r < k1; ++r) {
+        T* row = a + static_cast<std::size_t>(r) * w;
+        for (int i = k0; i < r; ++i) {
+            const T* pivotRow = a + static_cast<std::size_t>(i) * w;
+            const double f = EliminationFactor(row[i], pivotRow[i]);
+            factors[r - k0][i - k0] = f;
+            UpdateRowSpan(row, pivotRow, f, i, k1);
+        }
+    }
+}
+
+int DivideUp(int a, int b) { return (a + b - 1) / b; }
+
+// Claim and completion counts of one phase, on a cache line of their own.
+struct alignas(64) Phase {
+    std::atomic<int> claimed{0};
+    std::atomic<int> done{0};
+};
+
+// Polls before a member that waits for a phase sleeps (tens of
+// microseconds; a phase's last task takes about that long).
+constexpr int kSpinsBeforeSleep = 4000;
+
+void CompleteTask(Phase& phase, int tasks) {
+    if (phase.done.fetch_add(1, std::memory_order_acq_rel) + 1 == tasks) phase.done.notify_all();
+}
+
+// Returns once all `tasks` of the phase are done; what they wrote is
+// visible after.
+void AwaitPhase(Phase& phase, int tasks) {
+    int done = phase.done.load(std::memory_order_acquire);
+    for (int spin = 0; done != tasks && spin < kSpinsBeforeSleep; ++spin) {
+        __builtin_ia32_pause();
+        done = phase.done.load(std::memory_order_acquire);
+    }
+    while (done != tasks) {
+        phase.done.wait(done, std::memory_order_acquire);
+        done = phase.done.load(std::memory_order_acquire);
+    }
+}
+
+template <class T>
+struct TeamElimination {
+    T* a;
+    int width;
+    int height;
+    int steps;
+    double* scratch;
+    PathKernels<T> path;
+    int members;
+    Phase* phases;  // two per block: the chunks, then the rows below
+    double factors[kBlockPivots][kBlockPivots];
+
+    int BlockEnd(int k0) const { return steps - k0 > kBlockPivots ? k0 + kBlockPivots : steps; }
+
+    // Step 2 of block [k0, k1): column chunks right of the block.
+    void FinishRightInChunks(int k0, int k1, Phase& phase) {
+        const int span = width - k1;
+        const int chunk = DivideUp(DivideUp(span, members == 1 ? 1 : members * 4), kChunkAlign) * kChunkAlign;
+        const int tasks = chunk > 0 ? DivideUp(span, chunk) : 0;
+        for (int t = phase.claimed.fetch_add(1, std::memory_order_relaxed); t < tasks;
+             t = phase.claimed.fetch_add(1, std::memory_order_relaxed)) {
+            const int from = k1 + t * chunk;
+            const int to = span - t * chunk > chunk ? from + chunk : width;
+            path.finishRight(a, width, k0, k1, from, to, factors, scratch);
+            CompleteTask(phase, tasks);
+        }
+        AwaitPhase(phase, tasks);
+    }
+
+    // Step 3 of block [k0, k1), with step 1 of the next block as task 0.
+    void RowsBelow(int k0, int k1, Phase& phase) {
+        const bool next = k1 < steps;
+        const int k2 = next ? BlockEnd(k1) : k1;
+        const int batch = members == 1 ? height - k2 : kBatchRows;
+        const int batches = batch > 0 ? DivideUp(height - k2, batch) : 0;
+        const int tasks = batches + (next ? 1 : 0);
+        for (int t = phase.claimed.fetch_add(1, std::memory_order_relaxed); t < tasks;
+             t = phase.claimed.fetch_add(1, std::memory_order_relaxed)) {
+            if (next && t == 0) {
+                path.rowsBelow(a, width, k0, k1, k1, k2, scratch);
+                BlockTriangle(a, static_cast<std::size_t>(width), k1, k2, factors);
+            } else {
+                const int row = k2 + (t - (next ? 1 : 0)) * batch;
+                path.rowsBelow(a, width, k0, k1, row, height - row > batch ? row + batch : height, scratch);
+            }
+            CompleteTask(phase, tasks);
+        }
+        AwaitPhase(phase, tasks);
+    }
+
+    void operator()(int member) {
+        for (int k0 = 0, block = 0; k0 < steps; k0 += kBlockPivots, ++block) {
+            if (member == 0) NotePivotStep(k0);  // one writer for the progress line
+            const int k1 = BlockEnd(k0);
+            FinishRightInChunks(k0, k1, phases[2 * block]);
+            RowsBelow(k0, k1, phases[2 * block + 1]);
+        }
+    }
+};
+
+template <class T>
+bool RunTeam(T* data, int width, int height, EliminationPath path, double* scratch, WorkerTeam& team) {
+    if (!EliminationPathSupported(path)) return false;
+    const int steps = EliminationSteps(width, height);
+    if (steps == 0) return true;
+    if (sizeof(T) == sizeof(float) && !scratch) return false;
+    const std::size_t blocks = static_cast<std::size_t>(DivideUp(steps, kBlockPivots));
+    std::unique_ptr<Phase[]> phases(new (std::nothrow) Phase[2 * blocks]);
+    if (!phases) return false;
+    TeamElimination<T> work{data, width, height, steps, scratch, KernelsFor<T>(path), team.Size(), phases.get(), {}};
+    BlockTriangle(data, static_cast<std::size_t>(width), 0, work.BlockEnd(0), work.factors);
+    team.Run(work);
+    return true;
+}
+
+}  // namespace
+
+bool EliminateBlockedTeam(float* data, int width, int height, EliminationPath path, double* scratch,
+                          WorkerTeam& team) {
+    return RunTeam(data, width, height, path, scratch, team);
+}
+
+bool EliminateBlockedTeam(double* data, int width, int height, EliminationPath path, WorkerTeam& team) {
+    return RunTeam(data, width, height, path, nullptr, team);
+}
