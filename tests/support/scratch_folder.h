@@ -1,5 +1,7 @@
 #pragma once
-// Each test runs in a scratch folder of its own.
+// Each test runs in a scratch folder of its own: a fresh folder under the
+// test temporary folder becomes the current folder in SetUp and is removed
+// with everything in it in TearDown. Tests write files only there.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -12,8 +14,8 @@ class ScratchFolder : public ::testing::Test {
 protected:
     void SetUp() override {
         previous = std::filesystem::current_path();
-        char pattern[] = "/tmp/kd_test_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
+        std::string pattern = ::testing::TempDir() + "kd_test_XXXXXX";
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         folder = pattern;
         std::filesystem::current_path(folder);
     }
@@ -29,4 +31,12 @@ protected:
     }
     static void Write(const std::string& name, const std::string& text) { std::ofstream(name, std::ios::binary) << text; }
     std::filesystem::path previous, folder;
+
+public:
+    // The absolute path of `name` in the scratch folder of the running test.
+    static std::string ScratchPath(const std::string& name) { return (std::filesystem::current_path() / name).string(); }
 };
+
+// The same for value-parameterised tests.
+template <class Param>
+class ScratchFolderWithParam : public ScratchFolder, public ::testing::WithParamInterface<Param> {};
