@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -18,6 +19,17 @@ protected:
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         folder = pattern;
         std::filesystem::current_path(folder);
+        // The child of a "threadsafe" death test runs SetUp again in a new
+        // process and ends without TearDown: its folder goes when it exits.
+        // (A "fast" child is a fork that shares the parent's folder.)
+        if (!GTEST_FLAG_GET(internal_run_death_test).empty()) {
+            static std::filesystem::path childFolder;
+            childFolder = folder;
+            std::atexit([] {
+                std::error_code ignored;
+                std::filesystem::remove_all(childFolder, ignored);
+            });
+        }
     }
     void TearDown() override {
         std::filesystem::current_path(previous);
