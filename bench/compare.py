@@ -39,6 +39,19 @@ def comparison_rows(runs_a, runs_b):
     return rows
 
 
+def by_section(names):
+    """{'CPU/float': ['9x8', '17x16'], ...} for run names; a name of another shape stands alone."""
+    groups = {}
+    for name in names:
+        match = results.RUN_NAME.match(name)
+        if match:
+            section = f"{match[1]}/{match[2]}" + (f"/threads:{match[5]}" if match[5] else "")
+            groups.setdefault(section, []).append(f"{match[3]}x{match[4]}")
+        else:
+            groups.setdefault(name, [])
+    return groups
+
+
 def print_report(path_a, data_a, path_b, data_b, out):
     runs_a = results.iterations_by_run(data_a)
     runs_b = results.iterations_by_run(data_b)
@@ -66,8 +79,8 @@ def print_report(path_a, data_a, path_b, data_b, out):
         only = [name for name in own if name not in other]
         if only:
             print(f"\nOnly in {label} ({path}):", file=out)
-            for name in only:
-                print(f"  {name}", file=out)
+            for section, sizes in by_section(only).items():
+                print(f"  {section}: {', '.join(sizes)}" if sizes else f"  {section}", file=out)
 
 
 def main(argv):

@@ -48,6 +48,10 @@ class RunFailed(Exception):
     """A run of the program that gave no results; the message names it and holds its error text."""
 
 
+class SetupError(Exception):
+    """What keeps the sweep from starting: no program, no effect file, no output folder."""
+
+
 class Interrupted(Exception):
     pass
 
@@ -118,24 +122,33 @@ def parse_arguments(argv):
     return parser.parse_args(argv)
 
 
+def check_matplotlib():
+    # Found missing only after the runs, it would cost the plots.
+    try:
+        import matplotlib  # noqa: F401
+    except ImportError:
+        raise SetupError(f"{sys.executable} has no matplotlib: run the sweep with /usr/bin/python3 "
+                         "(Debian's python3-matplotlib)") from None
+
+
 def find_program(path):
     if os.sep not in path and not os.path.exists(path):
         path = shutil.which(path) or path
     if not os.path.isfile(path) or not os.access(path, os.X_OK):
-        raise RunFailed(f"{path}: no such program (build it, or name it with --program)")
+        raise SetupError(f"{path}: no such program (build it, or name it with --program)")
     return os.path.abspath(path)
 
 
 def find_effect(requested, program, sections):
     if requested:
         if not os.path.isfile(requested):
-            raise RunFailed(f"{requested}: no such effect file")
+            raise SetupError(f"{requested}: no such effect file")
         return requested
     for candidate in (os.path.join(os.path.dirname(program), EFFECT_NAME), SHIPPED_EFFECT):
         if os.path.isfile(candidate):
             return candidate
     if EFFECT_WORDS & {w.upper() for w in sections}:
-        raise RunFailed(f"no {EFFECT_NAME} beside the program or in this checkout; name it with --effect")
+        raise SetupError(f"no {EFFECT_NAME} beside the program or in this checkout; name it with --effect")
     return None
 
 
@@ -150,7 +163,7 @@ def make_out_folder(requested):
             return base + suffix
         except FileExistsError:
             continue
-    raise RunFailed(f"{base}: cannot make a new output folder")
+    raise SetupError(f"{base}: cannot make a new output folder")
 
 
 # ---------------------------------------------------------------- runs
@@ -323,9 +336,10 @@ def write_plots(out, sweep):
     time_axes.set_xscale("log")
     time_axes.set_yscale("log", nonpositive="clip")
     time_axes.set_ylabel("median time (ms), min-max bars")
+    # GPU and CPU rates lie orders of magnitude apart on some machines.
+    gflops_axes.set_yscale("log", nonpositive="clip")
     gflops_axes.set_ylabel("GFLOP/s (median)")
     gflops_axes.set_xlabel("n (rows of the n x (n + 1) matrix)")
-    gflops_axes.set_ylim(bottom=0)
     ticks = sorted(sizes)
     gflops_axes.set_xticks(ticks, [str(n) for n in ticks])
     gflops_axes.xaxis.set_minor_locator(NullLocator())
@@ -371,16 +385,17 @@ def on_terminate(signum, frame):
 def main(argv):
     args = parse_arguments(argv)
     try:
+        check_matplotlib()
         program = find_program(args.program)
         effect = find_effect(args.effect, program, args.sections)
         out = make_out_folder(args.out)
-    except (RunFailed, OSError) as e:
+        scratch = tempfile.mkdtemp(prefix=".scratch-", dir=out)
+    except (SetupError, OSError) as e:
         say(f"sweep.py: {e}")
         return EXIT_SETUP
     signal.signal(signal.SIGTERM, on_terminate)
 
     sweep, status, current = Sweep(), 0, None
-    scratch = tempfile.mkdtemp(prefix=".scratch-", dir=out)
     try:
         if effect:
             shutil.copyfile(effect, os.path.join(scratch, EFFECT_NAME))
@@ -423,4 +438,8 @@ def main(argv):
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1:]))
+    try:
+        sys.exit(main(sys.argv[1:]))
+    except KeyboardInterrupt:   # a second Ctrl-C, while the output files are written
+        say("sweep.py: interrupted")
+        sys.exit(EXIT_INTERRUPTED)

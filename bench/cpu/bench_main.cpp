@@ -1,7 +1,9 @@
 // Figures of the CPU back-end: CPUgpgpu::InputData and CPUgpgpu::Compute in
 // both precisions (with --all-paths also every vector path of the kernel),
 // each against its plain counterpart run on the same data in the same
-// process, with a bit-identity check.
+// process, with a bit-identity check; and Compute shared by the threads of
+// the multi-threaded sections against the single-thread Compute.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +13,8 @@
 
 #include "cpu/cpu_gpgpu.h"
 #include "cpu/elimination.h"
+#include "cpu/thread_count.h"
+#include "cpu/worker_team.h"
 
 void PlainEliminate(float* data, int width, int height);
 void PlainEliminate(double* data, int width, int height);
@@ -79,7 +83,7 @@ bool Blocked(float* m, int width, int height, EliminationPath path) {
 bool Blocked(double* m, int width, int height, EliminationPath path) { return EliminateBlocked(m, width, height, path); }
 
 template <class T>
-void BenchCompute(const char* label, const std::string& path, int runs, bool allPaths) {
+void BenchCompute(const char* label, const std::string& path, int runs, bool allPaths, WorkerTeam& team) {
     CPUgpgpu<T> m;
     m.InputData(path.c_str(), false);
     const int width = m.width;
@@ -92,17 +96,28 @@ void BenchCompute(const char* label, const std::string& path, int runs, bool all
         PlainEliminate(plainResult.data(), width, height);
         return Seconds(t0, std::chrono::steady_clock::now());
     });
-    // What the program runs: Compute on the loaded object.
-    const double t = BestOf(runs, [&] {
+    // What the program runs: Compute on the loaded object, alone and shared
+    // by the team, taken in turns so that both see the same machine.
+    double t = 1e30;
+    double tTeam = 1e30;
+    bool sameTeam = true;
+    for (int k = 0; k < runs; ++k) {
         m.ReloadData();
-        const auto t0 = std::chrono::steady_clock::now();
+        auto t0 = std::chrono::steady_clock::now();
+        m.Compute(team);
+        tTeam = std::min(tTeam, Seconds(t0, std::chrono::steady_clock::now()));
+        sameTeam = sameTeam && std::memcmp(m.data, plainResult.data(), plainResult.size() * sizeof(T)) == 0;
+        m.ReloadData();
+        t0 = std::chrono::steady_clock::now();
         m.Compute();
-        return Seconds(t0, std::chrono::steady_clock::now());
-    });
+        t = std::min(t, Seconds(t0, std::chrono::steady_clock::now()));
+    }
     const bool same = std::memcmp(m.data, plainResult.data(), plainResult.size() * sizeof(T)) == 0;
     std::printf("  Compute %-6s %-8s %8.3f s   plain -march=native %8.3f s   ratio %.2f   %s\n", label,
                 EliminationPathName(BestEliminationPath()), t, plain, t / plain,
                 same ? "bit-identical" : "DIFFERENT");
+    std::printf("  Compute %-6s %d threads %6.3f s   single-thread       %8.3f s   ratio %.2f   %s\n", label,
+                team.Size(), tTeam, t, tTeam / t, sameTeam ? "bit-identical" : "DIFFERENT");
     if (!allPaths) return;
     for (int p = 0; p < kEliminationPathCount; ++p) {
         const EliminationPath path = static_cast<EliminationPath>(p);
@@ -133,6 +148,9 @@ int main(int argc, char** argv) {
             sizes.push_back(std::atoi(argv[k]));
     }
     if (sizes.empty()) sizes = {500, 1000, 2000};
+    // The team of CPUMT and CPU2MT, started before anything is timed.
+    WorkerTeam team(SectionThreadCount());
+    std::printf("threads of the multi-threaded sections: %d\n", team.Size());
     for (int n : sizes) {
         const std::string path = dir + "/bench_input_" + std::to_string(n) + ".txt";
         WriteInput(path, n);
@@ -161,8 +179,8 @@ int main(int argc, char** argv) {
         std::printf("  InputData        %8.3f s   plain fscanf loop   %8.3f s   ratio %.2f   %s\n", fastLoad,
                     plainLoad, fastLoad / plainLoad, sameLoad ? "bit-identical" : "DIFFERENT");
 
-        BenchCompute<float>("float", path, runs, allPaths);
-        BenchCompute<double>("double", path, runs, allPaths);
+        BenchCompute<float>("float", path, runs, allPaths, team);
+        BenchCompute<double>("double", path, runs, allPaths, team);
         std::remove(path.c_str());
     }
     return 0;

@@ -30,6 +30,8 @@ const Keyword keywords[] = {
     {L"FIXED", 0, Flag::FixedBoth},
     {L"FIXEDOUT", 0, Flag::FixedOut},
     {L"FIXEDIN", 0, Flag::FixedIn},
+    {L"CPUMT", STYLE_CPUMT, Flag::Nothing},
+    {L"CPU2MT", STYLE_CPU2MT, Flag::Nothing},
 };
 
 bool IsHelpSwitch(LPCWSTR arg) {

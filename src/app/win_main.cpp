@@ -22,8 +22,8 @@ int WINAPI WinMain(HINSTANCE hThisInst, HINSTANCE, LPSTR, int) {
     // NONE ends here: at most the input file was written.
     if (line.none) return 0;
     if (computeStyle == 0) computeStyle = STYLE_DEFAULT;
-    // A results file that cannot be created stops the run before anything
-    // is written.
+    // A results file that cannot be created stops the run before the
+    // report is touched.
     StartResults(ReadResultsOptions());
 
     RunContext run = RunPreamble(hThisInst);

@@ -82,40 +82,56 @@ void CPUgpgpu<T>::ReloadData() {
 
 namespace {
 
-// The blocked kernel for this machine; false where it can't run.
-bool RunBlocked(float* data, int width, int height, double* scratch) {
-    return scratch && EliminateBlocked(data, width, height, BestEliminationPath(), scratch);
+// The blocked kernel for this machine, alone or shared by a team; false
+// where it can't run.
+bool RunBlocked(float* data, int width, int height, double* scratch, WorkerTeam* team) {
+    if (!scratch) return false;
+    if (team) return EliminateBlockedTeam(data, width, height, BestEliminationPath(), scratch, *team);
+    return EliminateBlocked(data, width, height, BestEliminationPath(), scratch);
 }
 
-bool RunBlocked(double* data, int width, int height, double*) {
+bool RunBlocked(double* data, int width, int height, double*, WorkerTeam* team) {
+    if (team) return EliminateBlockedTeam(data, width, height, BestEliminationPath(), *team);
     return EliminateBlocked(data, width, height, BestEliminationPath());
 }
 
-}  // namespace
-
+// Compute's body; `team` null runs the single-thread kernel.
 template <class T>
-int64_t CPUgpgpu<T>::Compute() {
+int64_t TimedElimination(CPUgpgpu<T>& m, WorkerTeam* team) {
     // The factor array of the plain loop and the scratch of the blocked
     // one are allocated before and freed after the timed part.
-    T* factor = AllocateGuarded<T>(height < 0 ? -1 : height);
+    T* factor = AllocateGuarded<T>(m.height < 0 ? -1 : m.height);
     if (!factor) {
         Error(kNoMemory, true, 0);
         return 0;
     }
-    std::memset(factor, 0, static_cast<std::size_t>(height > 0 ? height : 0) * sizeof(T));
+    std::memset(factor, 0, static_cast<std::size_t>(m.height > 0 ? m.height : 0) * sizeof(T));
     // Without its scratch the blocked kernel gives way to the plain loop.
     double* scratch = nullptr;
-    if constexpr (sizeof(T) == sizeof(float)) scratch = new (std::nothrow) double[BlockedScratchElements(width, height)];
-    const int rows = data ? height : 0;
+    if constexpr (sizeof(T) == sizeof(float))
+        scratch = new (std::nothrow) double[BlockedScratchElements(m.width, m.height)];
+    const int rows = m.data ? m.height : 0;
 
     const DWORD start = GetTickCount();
-    if (!RunBlocked(data, width, rows, scratch)) EliminateReference(data, width, rows, factor);
+    if (!RunBlocked(m.data, m.width, rows, scratch, team)) EliminateReference(m.data, m.width, rows, factor);
     const DWORD end = GetTickCount();
 
     delete[] scratch;
     delete[] factor;
     // Modulo 2^32: a wrap of the counter never gives a negative time.
     return static_cast<int64_t>(static_cast<DWORD>(end - start));
+}
+
+}  // namespace
+
+template <class T>
+int64_t CPUgpgpu<T>::Compute() {
+    return TimedElimination(*this, nullptr);
+}
+
+template <class T>
+int64_t CPUgpgpu<T>::Compute(WorkerTeam& team) {
+    return TimedElimination(*this, &team);
 }
 
 template <class T>

@@ -5,6 +5,8 @@
 // of the comparison runs.
 #include <cstdint>
 
+class WorkerTeam;
+
 template <class T>
 class CPUgpgpu {
 public:
@@ -23,6 +25,9 @@ public:
     void ReloadData();
     // Forward elimination of `data` in place; returns the elapsed ticks.
     int64_t Compute();
+    // The same elimination shared among the threads of `team`; the result
+    // is Compute's, bit for bit.
+    int64_t Compute(WorkerTeam& team);
     // Appends the tail of the last row of `src` (w x h), or of `data` when
     // src is null, to the report file; w = h = -1 takes the own size.
     void OutputData(T* src, int w, int h, const char* fileName, const char* precision);

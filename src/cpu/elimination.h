@@ -1,6 +1,8 @@
 #pragma once
 #include <cstddef>
 
+class WorkerTeam;
+
 // Forward phase of Gaussian elimination without pivoting, in place on a
 // row-major matrix of `height` rows and `width` columns (row stride `width`).
 //
@@ -38,3 +40,10 @@ const char* EliminationPathName(EliminationPath path);
 std::size_t BlockedScratchElements(int width, int height);
 bool EliminateBlocked(float* data, int width, int height, EliminationPath path, double* scratch);
 bool EliminateBlocked(double* data, int width, int height, EliminationPath path);
+
+// The blocked elimination shared among the members of `team`: the result of
+// EliminateBlocked, bit for bit, whatever the team's size. Same scratch
+// and failures as EliminateBlocked.
+bool EliminateBlockedTeam(float* data, int width, int height, EliminationPath path, double* scratch,
+                          WorkerTeam& team);
+bool EliminateBlockedTeam(double* data, int width, int height, EliminationPath path, WorkerTeam& team);

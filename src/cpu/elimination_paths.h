@@ -14,3 +14,29 @@ void EliminateBlockedAvx2(float* data, int width, int height, int steps, double*
 void EliminateBlockedAvx2(double* data, int width, int height, int steps, double* scratch);
 void EliminateBlockedAvx512(float* data, int width, int height, int steps, double* scratch);
 void EliminateBlockedAvx512(double* data, int width, int height, int steps, double* scratch);
+
+// The teamwork elimination splits each pivot block in two parts that many
+// threads can share without changing any element's operations:
+// FinishBlockRows...: the block's rows right of the block, in columns
+// [from, to), given the factors from the block's own columns
+// (factors[r - k0] for row r); float pivots are widened into `scratch`.
+// UpdateRowsBelow...: rows [firstRow, endRow) below the block, once the
+// block's rows are finished in every column.
+void FinishBlockRowsRightBaseline(float* data, int width, int k0, int k1, int from, int to,
+                                  const double (*factors)[kBlockPivots], double* scratch);
+void FinishBlockRowsRightBaseline(double* data, int width, int k0, int k1, int from, int to,
+                                  const double (*factors)[kBlockPivots], double* scratch);
+void FinishBlockRowsRightAvx2(float* data, int width, int k0, int k1, int from, int to,
+                              const double (*factors)[kBlockPivots], double* scratch);
+void FinishBlockRowsRightAvx2(double* data, int width, int k0, int k1, int from, int to,
+                              const double (*factors)[kBlockPivots], double* scratch);
+void FinishBlockRowsRightAvx512(float* data, int width, int k0, int k1, int from, int to,
+                                const double (*factors)[kBlockPivots], double* scratch);
+void FinishBlockRowsRightAvx512(double* data, int width, int k0, int k1, int from, int to,
+                                const double (*factors)[kBlockPivots], double* scratch);
+void UpdateRowsBelowBaseline(float* data, int width, int k0, int k1, int firstRow, int endRow, const double* scratch);
+void UpdateRowsBelowBaseline(double* data, int width, int k0, int k1, int firstRow, int endRow, const double* scratch);
+void UpdateRowsBelowAvx2(float* data, int width, int k0, int k1, int firstRow, int endRow, const double* scratch);
+void UpdateRowsBelowAvx2(double* data, int width, int k0, int k1, int firstRow, int endRow, const double* scratch);
+void UpdateRowsBelowAvx512(float* data, int width, int k0, int k1, int firstRow, int endRow, const double* scratch);
+void UpdateRowsBelowAvx512(double* data, int width, int k0, int k1, int firstRow, int endRow, const double* scratch);

@@ -10,6 +10,10 @@ constexpr int STYLE_CUDA = 16;
 constexpr int STYLE_PRECCOMP = 32;
 constexpr int STYLE_CPU2 = 128;
 constexpr int STYLE_MULMAT = 256;
+// The multi-threaded CPU sections: selected only by their own words, never
+// by default.
+constexpr int STYLE_CPUMT = 512;
+constexpr int STYLE_CPU2MT = 1024;
 constexpr int STYLE_DEFAULT = STYLE_CPU | STYLE_DX9 | STYLE_DX10 | STYLE_PRECCOMP | STYLE_CPU2;  // 167
 // The sections that run the elimination (and need width >= height - 1).
 constexpr int STYLE_ELIMINATION = STYLE_CPU | STYLE_DX9 | STYLE_CPU2;

@@ -34,10 +34,8 @@ ResultsOptions ParseResultsOptions(int argc, const LPCWSTR* argv) {
 }
 
 ResultsOptions ReadResultsOptions() {
-    int argc = 0;
-    LPWSTR* argv = CommandLineToArgvW(GetCommandLineW(), &argc);
-    if (!argv) return ResultsOptions{};
-    ResultsOptions options = ParseResultsOptions(argc, argv);
-    LocalFree(argv);
-    return options;
+    const std::vector<std::wstring> args = ProcessArguments();
+    std::vector<LPCWSTR> argv;
+    for (const std::wstring& arg : args) argv.push_back(arg.c_str());
+    return ParseResultsOptions(static_cast<int>(argv.size()), argv.data());
 }

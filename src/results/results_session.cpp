@@ -34,10 +34,8 @@ constexpr int kExitVerdictFailed = 3;
 
 ContextInputs ProcessInputs(bool graphicsRan) {
     ContextInputs inputs;
-    int argc = 0;
-    LPWSTR* argv = CommandLineToArgvW(GetCommandLineW(), &argc);
-    if (argv && argc > 0) inputs.executable = Utf8FromWide(argv[0]);
-    if (argv) LocalFree(argv);
+    const std::vector<std::wstring> args = ProcessArguments();
+    if (!args.empty()) inputs.executable = Utf8FromWide(args[0].c_str());
     inputs.commandLine = Utf8FromWide(GetCommandLineW());
     if (graphicsRan) inputs.graphics = ChosenAdapterFacts();
     return inputs;
@@ -80,7 +78,10 @@ int FinishResults(bool graphicsRan) {
         nlohmann::ordered_json document;
         document["context"] = MachineContext(ProcessInputs(graphicsRan));
         document["benchmarks"] = entries;
-        WriteResultsFile(options.jsonFile, document.dump(2) + "\n");
+        // Text from the system (host and processor names) may hold bytes
+        // that are no UTF-8: they are replaced, never a reason to fail.
+        WriteResultsFile(options.jsonFile,
+                         document.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n");
     }
     if (options.csvRequested) WriteResultsFile(options.csvFile, CsvTable(entries));
     const std::string summary = ResultsSummary(records);

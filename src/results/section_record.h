@@ -18,6 +18,7 @@ struct SectionTag {
     SectionWork work = SectionWork::Elimination;
     bool gpu = false;  // passes on the card: bytes_per_second and gpu_time
     int threads = 1;   // above 1: "/threads:N" in the name
+    bool threaded = false;  // a multi-threaded section: "/threads:N" even for one thread
 };
 
 struct Sample {
@@ -34,7 +35,8 @@ struct SectionRecord {
     std::optional<Verification> verification;  // elimination sections only
 };
 
-// "<SECTION>/<precision>/<width>x<height>", with "/threads:N" above one thread.
+// "<SECTION>/<precision>/<width>x<height>", with "/threads:N" above one
+// thread and for every multi-threaded section.
 std::string RunName(const SectionRecord& record);
 // Exact operation count of one iteration.
 int64_t SectionFlops(const SectionRecord& record);

@@ -40,6 +40,9 @@ TEST(CommandLine, ArgumentsBecomeTheRunConfiguration) {
         {{L"cpu", L"Cpu2", L"dx9", L"dX10"}, make(0, false, 1, STYLE_CPU | STYLE_CPU2 | STYLE_DX9 | STYLE_DX10)},
         {{L"FSTR", L"firestream", L"CPU", L"CPU"}, make(0, false, 1, STYLE_FSTR | STYLE_CPU)},
         {{L"CUDA", L"PRECCOMP", L"mulmat"}, make(0, false, 1, STYLE_CUDA | STYLE_PRECCOMP | STYLE_MULMAT)},
+        {{L"cpumt", L"CPU2mt"}, make(0, false, 1, STYLE_CPUMT | STYLE_CPU2MT)},
+        {{L"CPU2MT", L"2", L"cpu"}, make(2, true, 1, STYLE_CPU2MT | STYLE_CPU)},
+        {{L"CPU-MT", L"CPUMT2", L"MT"}, make(0, false, 1, 0)},    // no such words
         {{L"none"}, make(0, false, 1, 0, true)},
         {{L"FIXED", L"100", L"3"}, make(100, true, 3, 0, false, true, true)},
         {{L"fixedout"}, make(0, false, 1, 0, false, false, true)},

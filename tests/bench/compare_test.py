@@ -64,8 +64,8 @@ class CompareTest(unittest.TestCase):
             # ranges 2.0-2.2 and 2.05-2.3 overlap: noise
             "CPU/float/17x16": (2.1, 2.2, "1.05", "+4.8 %", True),
         })
-        self.assertEqual(only_in(stdout, "A"), ["DX9/float/9x8"])
-        self.assertEqual(only_in(stdout, "B"), ["CPU2/double/9x8"])
+        self.assertEqual(only_in(stdout, "A"), ["DX9/float: 9x8"])
+        self.assertEqual(only_in(stdout, "B"), ["CPU2/double: 9x8, 17x16"])
 
         status, stdout, _ = compare(B, A)
         self.assertEqual(table(stdout)["CPU/float/9x8"][2:4], ("0.67", "-33.3 %"))

@@ -1,5 +1,6 @@
 # Fails when an object of the blocked elimination defines an external
-# symbol other than its EliminateBlocked entry points.
+# symbol other than its entry points (EliminateBlocked..., and the two
+# phases of the teamwork elimination).
 find_program(NM nm REQUIRED)
 set(checked 0)
 foreach(object IN LISTS OBJECTS)
@@ -14,7 +15,7 @@ foreach(object IN LISTS OBJECTS)
   endif()
   string(REPLACE "\n" ";" lines "${symbols}")
   foreach(line IN LISTS lines)
-    if(line STREQUAL "" OR line MATCHES " EliminateBlocked(Baseline|Avx2|Avx512)\\(")
+    if(line STREQUAL "" OR line MATCHES " (EliminateBlocked|FinishBlockRowsRight|UpdateRowsBelow)(Baseline|Avx2|Avx512)\\(")
       continue()
     endif()
     message(FATAL_ERROR "${object} exports ${line}")

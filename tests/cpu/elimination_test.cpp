@@ -1,5 +1,6 @@
 // The elimination kernels: the worked examples bit for bit, the zero pivot,
-// and every blocked path against the plain loop on many shapes.
+// and every blocked path, single-thread and shared by teams of 1, 2, 3 and
+// 7 threads, against the plain loop on many shapes.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "cpu/elimination.h"
+#include "cpu/worker_team.h"
 
 namespace {
 
@@ -34,6 +36,23 @@ bool Blocked(std::vector<double>& m, int width, int height, EliminationPath path
     return EliminateBlocked(m.data(), width, height, path);
 }
 
+bool Team(std::vector<float>& m, int width, int height, EliminationPath path, WorkerTeam& team) {
+    std::vector<double> scratch(BlockedScratchElements(width, height));
+    return EliminateBlockedTeam(m.data(), width, height, path, scratch.data(), team);
+}
+
+bool Team(std::vector<double>& m, int width, int height, EliminationPath path, WorkerTeam& team) {
+    return EliminateBlockedTeam(m.data(), width, height, path, team);
+}
+
+// Teams of the sizes the tests share out the work to: one member, an even
+// and an odd split, and more members than a small matrix has work for.
+WorkerTeam* const* Teams() {
+    static WorkerTeam one(1), two(2), three(3), seven(7);
+    static WorkerTeam* const teams[] = {&one, &two, &three, &seven, nullptr};
+    return teams;
+}
+
 std::vector<EliminationPath> SupportedPaths() {
     std::vector<EliminationPath> paths;
     for (int p = 0; p < kEliminationPathCount; ++p)
@@ -41,7 +60,8 @@ std::vector<EliminationPath> SupportedPaths() {
     return paths;
 }
 
-// Every kernel on one input: the plain loop and each supported blocked path.
+// Every kernel on one input: the plain loop, and each supported blocked
+// path alone and shared by every team.
 template <class T>
 std::vector<std::vector<T>> RunAllKernels(const std::vector<T>& m, int width, int height) {
     std::vector<std::vector<T>> results{RunReference(m, width, height)};
@@ -49,6 +69,12 @@ std::vector<std::vector<T>> RunAllKernels(const std::vector<T>& m, int width, in
         std::vector<T> copy = m;
         EXPECT_TRUE(Blocked(copy, width, height, path)) << EliminationPathName(path);
         results.push_back(copy);
+        for (WorkerTeam* const* team = Teams(); *team; ++team) {
+            std::vector<T> shared = m;
+            EXPECT_TRUE(Team(shared, width, height, path, **team))
+                << EliminationPathName(path) << ", " << (*team)->Size() << " threads";
+            results.push_back(std::move(shared));
+        }
     }
     return results;
 }
@@ -62,6 +88,7 @@ TEST(Elimination, BestPathIsTheWidestSupportedOne) {
         if (EliminationPathSupported(path)) continue;
         std::vector<float> m{3, 1, 2, 1, 2, 3};
         EXPECT_FALSE(Blocked(m, 3, 2, path)) << EliminationPathName(path);
+        EXPECT_FALSE(Team(m, 3, 2, path, *Teams()[1])) << EliminationPathName(path);
         EXPECT_EQ(m, (std::vector<float>{3, 1, 2, 1, 2, 3}));
     }
 }
@@ -223,11 +250,18 @@ void CheckAllPathsAgree(const ShapeCase& c) {
         ASSERT_TRUE(Blocked(copy, c.width, c.height, path));
         EXPECT_TRUE(SameBits(copy, reference))
             << EliminationPathName(path) << " differs for " << c.width << " x " << c.height;
+        for (WorkerTeam* const* team = Teams(); *team; ++team) {
+            std::vector<T> shared = m;
+            ASSERT_TRUE(Team(shared, c.width, c.height, path, **team));
+            EXPECT_TRUE(SameBits(shared, reference)) << EliminationPathName(path) << " with " << (*team)->Size()
+                                                   << " threads differs for " << c.width << " x " << c.height;
+        }
     }
 }
 
-// Each path the processor supports gives the plain loop's bits: shapes
-// around the pivot block size, the row group and every vector tail.
+// Each path the processor supports, alone and shared by 1, 2, 3 and 7
+// threads, gives the plain loop's bits: shapes around the pivot block size,
+// the row group, every vector tail and the column chunks of the teams.
 TEST_P(EliminationPaths, FloatMatchesPlainLoopBitForBit) { CheckAllPathsAgree<float>(GetParam()); }
 TEST_P(EliminationPaths, DoubleMatchesPlainLoopBitForBit) { CheckAllPathsAgree<double>(GetParam()); }
 
@@ -247,7 +281,9 @@ INSTANTIATE_TEST_SUITE_P(Shapes, EliminationPaths,
                                            ShapeCase{257, 256, Values::GeneratedIntegers},
                                            ShapeCase{20, 100, Values::Reals},
                                            ShapeCase{21, 20, Values::NaNsAndInfinities},
-                                           ShapeCase{71, 70, Values::NaNsAndInfinities}),
+                                           ShapeCase{71, 70, Values::NaNsAndInfinities},
+                                           ShapeCase{203, 150, Values::NaNsAndInfinities},
+                                           ShapeCase{300, 40, Values::TinyAndHuge}),
                          ShapeName);
 
 }  // namespace

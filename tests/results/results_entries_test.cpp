@@ -65,6 +65,9 @@ TEST(ResultsEntries, FieldsFollowTheSection) {
     EXPECT_EQ(entries[8]["name"], "CPU2MT/double/5x4/threads:2");
     EXPECT_EQ(entries[8]["threads"], 2);
     EXPECT_FALSE(entries[8].contains("gpu_time"));
+    // A multi-threaded section that got one thread still says so.
+    SectionRecord alone = Record({"CPUMT", "float", SectionWork::Elimination, false, 1, true}, {1.0});
+    EXPECT_EQ(BenchmarkEntries({alone})[0]["name"], "CPUMT/float/5x4/threads:1");
 
     // No verification on the multiply; a zero time gives no rate.
     EXPECT_FALSE(entries[9].contains("verdict"));

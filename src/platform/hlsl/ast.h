@@ -134,10 +134,18 @@ struct Function {
     bool checked = false;
 };
 
+// A shader that a pass compiles, resolved by the checker.
+struct PassShader {
+    const StateAssignment* state = nullptr;  // the `compile` assignment; null: none
+    Function* entry = nullptr;
+    std::vector<Expr*> args;  // checked, converted to the entry's uniform parameter types
+};
+
 struct Pass {
     std::string name;
     Loc loc;
     std::vector<StateAssignment> states;
+    PassShader pixel;  // filled in by the checker
 };
 
 struct Technique {

@@ -202,23 +202,6 @@ Var* Checker::FindGlobal(const std::string& name) const
     return it == scopes_[0].end() ? nullptr : it->second;
 }
 
-const std::vector<Function*>* Checker::FindFunctions(const std::string& name) const
-{
-    auto it = functions_.find(name);
-    return it == functions_.end() ? nullptr : &it->second;
-}
-
-Expr* Checker::CheckGlobalExpr(Expr* e, const Type& to)
-{
-    Function* saved = current_;
-    current_ = nullptr;
-    while (scopes_.size() > 1) scopes_.pop_back();
-    e = CheckExpr(e);
-    e = Coerce(e, to);
-    current_ = saved;
-    return e;
-}
-
 Expr* Checker::CheckExpr(Expr* e)
 {
     switch (e->kind) {
@@ -498,7 +481,8 @@ Expr* Checker::CheckIntrinsic(Expr* e)
     using I = Intrinsic;
     int id = FindIntrinsic(e->name);
     e->intrinsic = id;
-    I in = static_cast<I>(id);
+    const IntrinsicInfo& info = IntrinsicOf(id);
+    I in = info.id;
     std::vector<Expr*>& a = e->args;
     size_t n = a.size();
     auto noMatch = [&]() {
@@ -512,7 +496,7 @@ Expr* Checker::CheckIntrinsic(Expr* e)
         return true;
     };
     // Element-wise: common type of all arguments, optionally forced to float.
-    auto elementwise = [&](size_t count, bool toFloat) -> Expr* {
+    auto elementwise = [&](size_t count, bool toFloat, bool matrices) -> Expr* {
         if (n != count || !numeric()) return noMatch();
         Type t = a[0]->type;
         if (t.IsScalarLike()) t = Type::Scalar(t.base);
@@ -521,10 +505,7 @@ Expr* Checker::CheckIntrinsic(Expr* e)
             if (t.IsError()) return Fail(e);
         }
         if (toFloat || t.base == Base::Bool) t.base = toFloat ? Base::Float : Base::Int;
-        if (t.shape == Shape::Matrix) {
-            Error(e->loc, code::NotSupported, Quote(e->name) + " on matrices is not supported");
-            return Fail(e);
-        }
+        if (t.shape == Shape::Matrix && !matrices) return noMatch();
         for (Expr*& x : a) x = Coerce(x, t);
         e->type = t;
         return e;
@@ -536,35 +517,29 @@ Expr* Checker::CheckIntrinsic(Expr* e)
         return true;
     };
 
-    if (id <= static_cast<int>(I::Normalize)) return elementwise(1, true);
+    switch (info.rule) {
+    case IntrinsicRule::FloatWise: return elementwise(info.arity, true, true);
+    case IntrinsicRule::VectorWise: return elementwise(info.arity, true, false);
+    case IntrinsicRule::NumericWise: return elementwise(info.arity, false, true);
+    case IntrinsicRule::Texture: return CheckTextureLookup(e);
+    case IntrinsicRule::Special: break;
+    }
     switch (in) {
-    case I::Abs: return elementwise(1, false);
     case I::Sign:
-        if (!elementwise(1, false)->type.IsError()) e->type.base = Base::Int;
+        if (!elementwise(1, false, true)->type.IsError()) e->type.base = Base::Int;
         return e;
-    case I::Fmod:
-    case I::Pow:
-    case I::Step:
-    case I::Atan2: return elementwise(2, true);
-    case I::Lerp:
-    case I::Smoothstep: return elementwise(3, true);
-    case I::Max:
-    case I::Min: return elementwise(2, false);
-    case I::Clamp: return elementwise(3, false);
     case I::Dot:
     case I::Distance:
-    case I::Reflect: {
-        if (elementwise(2, in != I::Dot)->type.IsError()) return e;
-        if (in != I::Reflect) e->type = Type::Scalar(e->type.base);
+        if (elementwise(2, in == I::Distance, false)->type.IsError()) return e;
+        e->type = Type::Scalar(e->type.base);
         return e;
-    }
     case I::Length:
         if (n != 1 || !numeric() || !floatVector(a[0])) return noMatch();
         e->type = Type::Scalar(Base::Float);
         return e;
     case I::All:
     case I::Any:
-        if (n != 1 || !numeric() || a[0]->type.shape == Shape::Matrix) return noMatch();
+        if (n != 1 || !numeric()) return noMatch();
         e->type = Type::Scalar(Base::Bool);
         return e;
     case I::Cross:
@@ -573,6 +548,20 @@ Expr* Checker::CheckIntrinsic(Expr* e)
         a[1] = Coerce(a[1], Type::Vector(Base::Float, 3));
         e->type = Type::Vector(Base::Float, 3);
         return e;
+    case I::Dst:
+        if (n != 2 || !numeric()) return noMatch();
+        a[0] = Coerce(a[0], Type::Vector(Base::Float, 4));
+        a[1] = Coerce(a[1], Type::Vector(Base::Float, 4));
+        e->type = Type::Vector(Base::Float, 4);
+        return e;
+    case I::Lit:
+        if (n != 3 || !numeric()) return noMatch();
+        for (Expr*& x : a) x = Coerce(x, Type::Scalar(Base::Float));
+        e->type = Type::Vector(Base::Float, 4);
+        return e;
+    case I::Noise:
+        Error(e->loc, code::NoiseNotSupported, "'noise': cannot map expression to pixel shader instruction set");
+        return Fail(e);
     case I::Clip:
         if (n != 1 || !numeric() || !floatVector(a[0])) return noMatch();
         e->type = Type::Scalar(Base::Void);
@@ -582,47 +571,11 @@ Expr* Checker::CheckIntrinsic(Expr* e)
         a[0] = Coerce(a[0], a[0]->type.WithBase(Base::Float));
         e->type = Type::Matrix(Base::Float, a[0]->type.cols, a[0]->type.rows);
         return e;
-    case I::Mul: {
-        if (n != 2 || !numeric()) return noMatch();
-        Type x = a[0]->type, y = a[1]->type;
-        if (x.IsScalarLike() || y.IsScalarLike()) {
-            e->field = 0;  // scalar times anything
-            return elementwise(2, true);
-        }
-        if (x.shape == Shape::Vector && y.shape == Shape::Vector) {
-            e->field = 1;  // dot product
-            if (elementwise(2, true)->type.IsError()) return e;
-            e->type = Type::Scalar(Base::Float);
-            return e;
-        }
-        if (x.shape == Shape::Vector) {  // row vector times matrix
-            e->field = 2;
-            a[0] = Coerce(a[0], Type::Vector(Base::Float, y.rows));
-            a[1] = Coerce(a[1], y.WithBase(Base::Float));
-            e->type = Type::Vector(Base::Float, y.cols);
-        } else if (y.shape == Shape::Vector) {  // matrix times column vector
-            e->field = 3;
-            a[0] = Coerce(a[0], x.WithBase(Base::Float));
-            a[1] = Coerce(a[1], Type::Vector(Base::Float, x.cols));
-            e->type = Type::Vector(Base::Float, x.rows);
-        } else {
-            e->field = 4;
-            int k = std::min(x.cols, y.rows);
-            a[0] = Coerce(a[0], Type::Matrix(Base::Float, x.rows, k));
-            a[1] = Coerce(a[1], Type::Matrix(Base::Float, k, y.cols));
-            e->type = Type::Matrix(Base::Float, x.rows, y.cols);
-        }
-        for (Expr* x2 : a)
-            if (x2->type.IsError()) return Fail(e);
-        return e;
-    }
-    case I::Mad: return elementwise(3, false);
-    case I::Ldexp: return elementwise(2, true);
-    case I::Faceforward: return elementwise(3, true);
+    case I::Mul: return CheckMul(e);
     case I::IsNan:
     case I::IsInf:
     case I::IsFinite:
-        if (!elementwise(1, true)->type.IsError()) e->type.base = Base::Bool;
+        if (!elementwise(1, true, false)->type.IsError()) e->type.base = Base::Bool;
         return e;
     case I::Determinant:
         if (n != 1 || !numeric() || a[0]->type.shape != Shape::Matrix || a[0]->type.rows != a[0]->type.cols ||
@@ -668,26 +621,86 @@ Expr* Checker::CheckIntrinsic(Expr* e)
         e->type = in == I::Sincos ? Type::Scalar(Base::Void) : t;
         return e;
     }
-    case I::Tex2D:
-    case I::Tex2DLod:
-    case I::Tex2DProj:
-    case I::Tex2DBias:
-    case I::Tex2DGrad: {
-        size_t want = in == I::Tex2DGrad ? 4 : 2;
-        if (in == I::Tex2D && n == 4) want = 4;
-        if (n != want || a[0]->type.base != Base::Sampler || a[0]->type.IsArray()) return noMatch();
-        for (size_t i = 1; i < n; ++i)
-            if (!a[i]->type.IsNumeric()) return noMatch();
-        int coord = (in == I::Tex2D || in == I::Tex2DGrad) ? 2 : 4;
-        a[1] = Coerce(a[1], Type::Vector(Base::Float, coord));
-        for (size_t i = 2; i < n; ++i) a[i] = Coerce(a[i], Type::Vector(Base::Float, 2));
-        if (n == 4) e->intrinsic = static_cast<int>(I::Tex2DGrad);
-        e->type = Type::Vector(Base::Float, 4);
-        return e;
-    }
     default: break;
     }
     return noMatch();
+}
+
+// mul(x, y): scalar times anything, vector dot vector, row vector times
+// matrix, matrix times column vector, matrix product. The inner sizes may
+// differ: the longer side is truncated, with X3206.
+Expr* Checker::CheckMul(Expr* e)
+{
+    std::vector<Expr*>& a = e->args;
+    if (a.size() != 2 || !a[0]->type.IsNumeric() || !a[1]->type.IsNumeric()) {
+        Error(e->loc, code::NoMatchingFunction,
+              "'mul': no matching " + std::to_string(a.size()) + " parameter intrinsic function");
+        return Fail(e);
+    }
+    Type x = a[0]->type, y = a[1]->type;
+    if (x.IsScalarLike() || y.IsScalarLike()) {
+        e->field = 0;  // scalar times anything
+        Type t = (x.IsScalarLike() ? y : x).WithBase(Base::Float);
+        if (t.IsScalarLike()) t = Type::Scalar(Base::Float);
+        a[0] = Coerce(a[0], x.IsScalarLike() ? Type::Scalar(Base::Float) : t);
+        a[1] = Coerce(a[1], y.IsScalarLike() ? Type::Scalar(Base::Float) : t);
+        e->type = t;
+    } else if (x.shape == Shape::Vector && y.shape == Shape::Vector) {
+        e->field = 1;  // dot product
+        int k = std::min(x.cols, y.cols);
+        a[0] = Coerce(a[0], Type::Vector(Base::Float, k));
+        a[1] = Coerce(a[1], Type::Vector(Base::Float, k));
+        e->type = Type::Scalar(Base::Float);
+    } else if (x.shape == Shape::Vector) {  // row vector times matrix
+        e->field = 2;
+        int k = std::min<int>(x.cols, y.rows);
+        a[0] = Coerce(a[0], Type::Vector(Base::Float, k));
+        a[1] = Coerce(a[1], Type::Matrix(Base::Float, k, y.cols));
+        e->type = Type::Vector(Base::Float, y.cols);
+    } else if (y.shape == Shape::Vector) {  // matrix times column vector
+        e->field = 3;
+        int k = std::min<int>(x.cols, y.cols);
+        a[0] = Coerce(a[0], Type::Matrix(Base::Float, x.rows, k));
+        a[1] = Coerce(a[1], Type::Vector(Base::Float, k));
+        e->type = Type::Vector(Base::Float, x.rows);
+    } else {
+        e->field = 4;
+        int k = std::min(x.cols, y.rows);
+        a[0] = Coerce(a[0], Type::Matrix(Base::Float, x.rows, k));
+        a[1] = Coerce(a[1], Type::Matrix(Base::Float, k, y.cols));
+        e->type = Type::Matrix(Base::Float, x.rows, y.cols);
+    }
+    for (Expr* x2 : a)
+        if (x2->type.IsError()) return Fail(e);
+    return e;
+}
+
+// texND(s, coord), the bias/lod/proj forms with a float4 coordinate, and
+// the grad form (also texND with four arguments). The sampler must be of the
+// lookup's kind or of no declared kind.
+Expr* Checker::CheckTextureLookup(Expr* e)
+{
+    const IntrinsicInfo* info = &IntrinsicOf(e->intrinsic);
+    std::vector<Expr*>& a = e->args;
+    size_t n = a.size();
+    if (info->form == TextureForm::Plain && n == 4) {
+        e->intrinsic += static_cast<int>(Intrinsic::Tex2DGrad) - static_cast<int>(Intrinsic::Tex2D);
+        info = &IntrinsicOf(e->intrinsic);
+    }
+    bool ok = n == info->arity && a[0]->type.base == Base::Sampler && !a[0]->type.IsArray() &&
+              (a[0]->type.dim == 0 || a[0]->type.dim == info->dimension);
+    for (size_t i = 1; ok && i < n; ++i) ok = a[i]->type.IsNumeric() && a[i]->type.shape != Shape::Matrix;
+    if (!ok) {
+        Error(e->loc, code::NoMatchingFunction,
+              Quote(e->name) + ": no matching " + std::to_string(n) + " parameter intrinsic function");
+        return Fail(e);
+    }
+    int size = info->dimension == 4 ? 3 : info->dimension;
+    bool four = info->form == TextureForm::Bias || info->form == TextureForm::Lod || info->form == TextureForm::Proj;
+    a[1] = Coerce(a[1], size == 1 && !four ? Type::Scalar(Base::Float) : Type::Vector(Base::Float, four ? 4 : size));
+    for (size_t i = 2; i < n; ++i) a[i] = Coerce(a[i], size == 1 ? Type::Scalar(Base::Float) : Type::Vector(Base::Float, size));
+    e->type = Type::Vector(Base::Float, 4);
+    return e;
 }
 
 Expr* Checker::CheckConstruct(Expr* e)
@@ -1233,6 +1246,120 @@ void Checker::Run()
         }
     }
     CheckRecursion();
+    for (Technique& t : m_.techniques)
+        for (Pass& p : t.passes) {
+            if (diag_.Full()) return;
+            CheckPass(p);
+        }
+}
+
+// ---- passes -------------------------------------------------------------
+
+namespace {
+
+bool IsPixelProfile(const std::string& p)
+{
+    return p == "ps_2_0" || p == "ps_2_a" || p == "ps_2_b" || p == "ps_3_0";
+}
+
+}  // namespace
+
+// The global shader variable that `PixelShader = (ps);` names.
+const StateAssignment* Checker::ShaderVar(const StateAssignment& ref)
+{
+    for (const StateAssignment& v : m_.shaderVars)
+        if (v.name == ref.ident) return &v;
+    Error(ref.valueLoc, code::Undeclared, "undeclared identifier '" + ref.ident + "'");
+    return nullptr;
+}
+
+void Checker::CheckPass(Pass& p)
+{
+    const StateAssignment* pixel = nullptr;
+    bool badRef = false;
+    for (const StateAssignment& state : p.states) {
+        const StateAssignment* value = &state;
+        if (PassStateClass(state.name) == StateClass::Shader && state.valueKind == StateAssignment::Value::Ref)
+            value = ShaderVar(state);
+        if (!value) {
+            badRef = true;
+            continue;
+        }
+        const StateAssignment& a = *value;
+        switch (PassStateClass(state.name)) {
+        case StateClass::Shader:
+            if (Lower(state.name) == "pixelshader") {
+                pixel = &a;
+            } else if (a.valueKind != StateAssignment::Value::Null) {
+                Error(a.loc, code::NotSupported,
+                      "vertex shaders are not supported: pre-transformed vertices use a fixed vertex "
+                      "stage (use 'VertexShader = NULL;')");
+            }
+            break;
+        case StateClass::Render: {
+            RenderState rs;
+            std::string error;
+            if (!RenderStateValue(a, rs, error)) Error(a.valueLoc, code::Syntax, error);
+            break;
+        }
+        case StateClass::Ignored: break;
+        case StateClass::Unknown: Error(a.loc, code::Syntax, "unrecognized effect state '" + a.name + "'"); break;
+        }
+    }
+    if (badRef) return;
+    if (!pixel || pixel->valueKind == StateAssignment::Value::Null) {
+        Error(pixel ? pixel->loc : p.loc, code::NotSupported,
+              "fixed-function pixel processing is not supported: the pass needs "
+              "'PixelShader = compile ps_2_0 ...;'");
+        return;
+    }
+    if (pixel->valueKind != StateAssignment::Value::Compile) {
+        Error(pixel->valueLoc, code::NotSupported, "PixelShader needs 'compile ps_2_0 function(...)'");
+        return;
+    }
+    if (!IsPixelProfile(pixel->profile)) {
+        Error(pixel->valueLoc, code::NotSupported,
+              "'" + pixel->profile + "': unsupported pixel shader profile (ps_2_0, ps_2_a, ps_2_b, ps_3_0)");
+        return;
+    }
+    CheckPassShader(*pixel, p.pixel);
+}
+
+// Finds the entry point of `compile profile f(args)` among the overloads of
+// f by its number of uniform parameters, and checks the arguments.
+bool Checker::CheckPassShader(const StateAssignment& a, PassShader& out)
+{
+    auto it = functions_.find(a.entry);
+    if (it == functions_.end() || it->second.empty()) {
+        Error(a.valueLoc, code::EntryNotFound, "'" + a.entry + "': entrypoint not found");
+        return false;
+    }
+    Function* entry = nullptr;
+    for (Function* f : it->second) {
+        size_t uniforms = 0;
+        for (const Var* v : f->params) uniforms += v->isUniform;
+        if (uniforms != a.args.size()) continue;
+        if (entry) {
+            Error(a.valueLoc, code::AmbiguousCall, "'" + a.entry + "': ambiguous entrypoint");
+            return false;
+        }
+        entry = f;
+    }
+    if (!entry) {
+        Error(a.valueLoc, code::NoMatchingFunction,
+              "'" + a.entry + "': no matching entrypoint for " + std::to_string(a.args.size()) + " uniform arguments");
+        return false;
+    }
+    current_ = nullptr;
+    while (scopes_.size() > 1) scopes_.pop_back();
+    size_t next = 0;
+    for (const Var* v : entry->params) {
+        if (!v->isUniform) continue;
+        out.args.push_back(Coerce(CheckExpr(a.args[next++]), v->type));
+    }
+    out.state = &a;
+    out.entry = entry;
+    return true;
 }
 
 }  // namespace hlsl

@@ -15,14 +15,11 @@ class Checker {
 public:
     Checker(Module& module, Diagnostics& diag) : m_(module), diag_(diag) {}
 
-    // Checks every declaration of the module in source order.
+    // Checks every declaration of the module in source order, then the
+    // passes: their states, profiles, entry points and compile arguments.
     void Run();
 
-    // For the effect description: global lookups and compile arguments.
     Var* FindGlobal(const std::string& name) const;
-    const std::vector<Function*>* FindFunctions(const std::string& name) const;
-    // Checks `e` at global scope and converts it to `to`.
-    Expr* CheckGlobalExpr(Expr* e, const Type& to);
 
     // Component values of a constant expression (checked), row-major;
     // false when it is not constant.
@@ -44,6 +41,8 @@ private:
     Expr* CheckConditional(Expr* e);
     Expr* CheckCall(Expr* e);
     Expr* CheckIntrinsic(Expr* e);
+    Expr* CheckMul(Expr* e);
+    Expr* CheckTextureLookup(Expr* e);
     Expr* CheckConstruct(Expr* e);
     Expr* CheckCast(Expr* e);
     Expr* CheckMember(Expr* e);
@@ -63,6 +62,9 @@ private:
     void Declare(Var* v);
     void CheckRecursion();
     void CheckSamplerStates(const Var& v);
+    void CheckPass(Pass& p);
+    bool CheckPassShader(const StateAssignment& a, PassShader& out);
+    const StateAssignment* ShaderVar(const StateAssignment& ref);
 
     void Error(Loc at, const char* code, const std::string& text) { diag_.Error(at, code, text); }
     Expr* Fail(Expr* e)

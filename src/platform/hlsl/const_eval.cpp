@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "checker.h"
+#include "intrinsics.h"
 
 namespace hlsl {
 namespace {
@@ -124,6 +125,15 @@ bool Checker::ConstValue(const Expr* e, std::vector<double>& out) const
             }
             out[i] = ToBase(r, t.base);
         }
+        return true;
+    }
+    case ExprKind::Call: {
+        if (e->intrinsic < 0 || !IntrinsicOf(e->intrinsic).fold) return false;
+        std::vector<std::vector<double>> args(e->args.size());
+        for (size_t i = 0; i < args.size(); ++i)
+            if (!ConstValue(e->args[i], args[i])) return false;
+        if (!IntrinsicOf(e->intrinsic).fold(args, out) || static_cast<int>(out.size()) != t.Count()) return false;
+        for (double& x : out) x = ToBase(x, t.base);
         return true;
     }
     case ExprKind::Conditional: {

@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "hlsl/effect.h"
+#include "hlsl/diagnostic.h"
 
 namespace hlsl {
 
@@ -29,6 +29,7 @@ inline constexpr const char* MissingOutputSemantic = "X3503";
 inline constexpr const char* NotSupported = "X3539";
 inline constexpr const char* ArrayBounds = "X3504";
 inline constexpr const char* InvalidInputSemantic = "X4502";
+inline constexpr const char* NoiseNotSupported = "X4532";
 inline constexpr const char* Truncation = "X3206";  // warning
 // Preprocessor
 inline constexpr const char* PreprocessorSyntax = "X1000";

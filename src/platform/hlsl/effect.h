@@ -15,23 +15,9 @@
 #include <string_view>
 #include <vector>
 
+#include "hlsl/diagnostic.h"
+
 namespace hlsl {
-
-enum class Severity { Error, Warning };
-
-struct Diagnostic {
-    std::string file;
-    int line = 0;
-    int column = 0;
-    Severity severity = Severity::Error;
-    std::string code;  // "X3000"
-    std::string text;
-};
-
-// "file(line,col): error X3000: text" (or "warning"), no line end.
-std::string FormatDiagnostic(const Diagnostic& d);
-// Every diagnostic, one per line, each ended by "\n".
-std::string FormatDiagnostics(const std::vector<Diagnostic>& diagnostics);
 
 enum class ParameterType { Float, Int, Bool, Texture, Sampler };
 
@@ -84,9 +70,12 @@ struct UniformBinding {
 };
 
 struct SamplerBinding {
-    std::string glslName;  // sampler2D uniform in the pass's GLSL
+    std::string glslName;  // sampler uniform in the pass's GLSL
     std::string sampler;   // SamplerDesc::name
     int unit = 0;          // texture unit the stand-in binds it to
+    // Kind of the GLSL sampler: 2 sampler2D, 1 sampler1D, 3 sampler3D,
+    // 4 samplerCube (declared, or taken from the lookups that use it).
+    int dimension = 2;
 };
 
 struct PassDesc {

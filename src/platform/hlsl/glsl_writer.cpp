@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <set>
 #include <unordered_map>
@@ -99,13 +100,17 @@ private:
         return n;
     }
     static std::string FieldName(const std::string& f) { return "m_" + Encode(f); }
+    static std::string SamplerTypeText(int dim)
+    {
+        return dim == 1 ? "sampler1D" : dim == 3 ? "sampler3D" : dim == 4 ? "samplerCube" : "sampler2D";
+    }
 
     // GLSL type of an HLSL type without its array size. Matrices are kept
     // transposed: HLSL floatRxC is GLSL matRxC, whose column i is row i.
     std::string TypeText(const Type& t)
     {
         switch (t.base) {
-        case Base::Sampler: return "sampler2D";
+        case Base::Sampler: return SamplerTypeText(t.dim);
         case Base::Struct: return StructName(t.structDef);
         case Base::Void: return "void";
         default: break;
@@ -205,6 +210,7 @@ private:
     std::string EmitBinary(const Expr* e);
     std::string BinaryText(const std::string& op, const std::string& a, const std::string& b, const Type& t);
     std::string EmitIntrinsic(const Expr* e);
+    std::string EmitTextureLookup(const Expr* e);
     std::string EmitMember(const Expr* e);
     std::string Args(const Expr* e, size_t from = 0)
     {
@@ -275,6 +281,7 @@ private:
     std::vector<const Function*> order_;  // callees before callers
     std::unordered_set<const Function*> seen_;
     std::unordered_set<const Var*> globalSet_;
+    std::unordered_map<const Var*, int> samplerUse_;
     std::vector<const Var*> staticLocals_;
 };
 
@@ -443,28 +450,73 @@ std::string Writer::EmitMember(const Expr* e)
     return s;
 }
 
+// An intrinsic's GLSL spelling from its table row applied to argument texts:
+// a function name, or a template with $0, $1, $2.
+std::string Spell(const char* glsl, const std::vector<std::string>& args)
+{
+    std::string s;
+    if (!std::strchr(glsl, '$')) {
+        s = std::string(glsl) + "(";
+        for (size_t i = 0; i < args.size(); ++i) s += (i ? ", " : "") + args[i];
+        return s + ")";
+    }
+    for (const char* p = glsl; *p; ++p) {
+        if (*p == '$' && p[1] >= '0' && p[1] <= '2' && static_cast<size_t>(p[1] - '0') < args.size()) {
+            s += "(" + args[static_cast<size_t>(p[1] - '0')] + ")";
+            ++p;
+        } else {
+            s += *p;
+        }
+    }
+    return s;
+}
+
 std::string Writer::EmitIntrinsic(const Expr* e)
 {
     using I = Intrinsic;
-    I in = static_cast<I>(e->intrinsic);
+    const IntrinsicInfo& info = IntrinsicOf(e->intrinsic);
+    I in = info.id;
     const Type& t = e->type;
-    auto call = [&](const char* name) { return std::string(name) + "(" + Args(e) + ")"; };
     auto a = [&](size_t i) { return Emit(e->args[i]); };
+    auto texts = [&]() {
+        std::vector<std::string> v;
+        for (const Expr* x : e->args) v.push_back(Emit(x));
+        return v;
+    };
+    if (info.rule == IntrinsicRule::Texture) return EmitTextureLookup(e);
+    if (info.glsl && t.shape == Shape::Matrix && info.rule != IntrinsicRule::Special) {
+        // GLSL's functions take no matrices: a helper applies it row by row
+        // (GLSL column by column).
+        std::string name = "kd_" + std::string(info.name) + "_" + TypeText(t);
+        std::string sig = TypeText(t) + " " + name + "(", body = TypeText(t) + "(";
+        for (size_t k = 0; k < e->args.size(); ++k) sig += (k ? ", " : "") + TypeText(t) + " a" + std::to_string(k);
+        for (int r = 0; r < t.rows; ++r) {
+            std::vector<std::string> rows;
+            for (size_t k = 0; k < e->args.size(); ++k) rows.push_back("a" + std::to_string(k) + "[" + std::to_string(r) + "]");
+            body += (r ? ", " : "") + Spell(info.glsl, rows);
+        }
+        Helper(name, sig + ") { return " + body + "); }\n");
+        return name + "(" + Args(e) + ")";
+    }
+    if (info.glsl) return Spell(info.glsl, texts());
+    bool matrix = t.shape == Shape::Matrix || (!e->args.empty() && e->args[0]->type.shape == Shape::Matrix);
+    if (matrix && in != I::Mul && in != I::Transpose) {
+        Fail(e->loc, "'" + std::string(info.name) + "' on matrices is not supported");
+        return "0";
+    }
     switch (in) {
-    case I::Frac: return call("fract");
-    case I::Log10: return "(log2(" + a(0) + ") * 0.30102999566)";
-    case I::Rcp: return "(1.0 / " + a(0) + ")";
-    case I::Round: return call("roundEven");
-    case I::Rsqrt: return call("inversesqrt");
-    case I::Saturate: return "clamp(" + a(0) + ", 0.0, 1.0)";
-    case I::Ddx: return call("dFdx");
-    case I::Ddy: return call("dFdy");
     case I::Sign:
-        if (e->args[0]->type.base == Base::Int) return call("sign");
+        if (e->args[0]->type.base == Base::Int) return "sign(" + a(0) + ")";
         return Convert("sign(" + a(0) + ")", e->args[0]->type, t);
     case I::Fmod: return ComponentWise("kd_fmod", t, {t, t}, "a - b * trunc(a / b)") + "(" + Args(e) + ")";
-    case I::Atan2: return call("atan");
-    case I::Lerp: return call("mix");
+    case I::Dot: {
+        if (e->args[0]->type.Count() == 1) return "(" + a(0) + " * " + a(1) + ")";
+        if (t.base == Base::Float) return "dot(" + Args(e) + ")";
+        std::string x = a(0), y = a(1), s;
+        for (int i = 0; i < e->args[0]->type.cols; ++i)
+            s += (i ? " + " : "") + std::string("(") + x + ")[" + std::to_string(i) + "] * (" + y + ")[" + std::to_string(i) + "]";
+        return "(" + s + ")";
+    }
     case I::All:
     case I::Any: {
         const Type& at = e->args[0]->type;
@@ -476,6 +528,7 @@ std::string Writer::EmitIntrinsic(const Expr* e)
         if (e->field == 0) return "(" + a(0) + " * " + a(1) + ")";
         if (e->field == 1) return "dot(" + a(0) + ", " + a(1) + ")";
         return "(" + a(1) + " * " + a(0) + ")";
+    case I::Transpose: return "transpose(" + a(0) + ")";
     case I::Clip: {
         const Type& at = e->args[0]->type;
         std::string key = "kd_clip:" + TypeText(at);
@@ -483,8 +536,10 @@ std::string Writer::EmitIntrinsic(const Expr* e)
         Helper(key, "void kd_clip(" + TypeText(at) + " x) { if (" + test + ") discard; }\n");
         return "kd_clip(" + a(0) + ")";
     }
-    case I::Mad: return "(" + a(0) + " * " + a(1) + " + " + a(2) + ")";
-    case I::Ldexp: return "(" + a(0) + " * exp2(" + a(1) + "))";
+    case I::Lit:
+        Helper("kd_lit", "vec4 kd_lit(float n_l, float n_h, float m) { return vec4(1.0, max(n_l, 0.0), "
+                         "(n_l < 0.0 || n_h < 0.0) ? 0.0 : pow(n_h, m), 1.0); }\n");
+        return "kd_lit(" + Args(e) + ")";
     case I::IsFinite: return ComponentWise("kd_isfinite", t, {e->args[0]->type}, "!isinf(a) && !isnan(a)") + "(" + a(0) + ")";
     case I::AsFloat: {
         Base from = e->args[0]->type.base;
@@ -502,19 +557,33 @@ std::string Writer::EmitIntrinsic(const Expr* e)
                                                  TypeText(xt) + " c) { s = sin(x); c = cos(x); }\n");
         return "kd_sincos(" + Args(e) + ")";
     }
-    case I::Tex2D: return "texture(" + a(0) + ", " + a(1) + ")";
-    case I::Tex2DLod: {
-        std::string c = a(1);
-        return "textureLod(" + a(0) + ", (" + c + ").xy, (" + c + ").w)";
+    default: break;
     }
-    case I::Tex2DProj: return "textureProj(" + a(0) + ", " + a(1) + ")";
-    case I::Tex2DBias: {
-        std::string c = a(1);
-        return "texture(" + a(0) + ", (" + c + ").xy, (" + c + ").w)";
+    Fail(e->loc, "'" + std::string(info.name) + "' is not supported");
+    return "0";
+}
+
+// texND and its forms; the coordinate's w carries the bias, the level or
+// the projection divisor.
+std::string Writer::EmitTextureLookup(const Expr* e)
+{
+    const IntrinsicInfo& info = IntrinsicOf(e->intrinsic);
+    // A sampler of no declared kind takes the kind of the lookups that use
+    // it (function bodies are written before the globals are declared).
+    if (e->args[0]->kind == ExprKind::Name && e->args[0]->var) samplerUse_[e->args[0]->var] = info.dimension;
+    std::string s = Emit(e->args[0]), c = Emit(e->args[1]);
+    const char* head = info.dimension == 1 ? ".x" : info.dimension == 2 ? ".xy" : ".xyz";
+    switch (info.form) {
+    case TextureForm::Plain: return "texture(" + s + ", " + c + ")";
+    case TextureForm::Bias: return "texture(" + s + ", (" + c + ")" + head + ", (" + c + ").w)";
+    case TextureForm::Lod: return "textureLod(" + s + ", (" + c + ")" + head + ", (" + c + ").w)";
+    case TextureForm::Grad: return "textureGrad(" + Args(e) + ")";
+    case TextureForm::Proj:
+        if (info.dimension == 1) return "textureProj(" + s + ", (" + c + ").xw)";
+        if (info.dimension == 4) return "texture(" + s + ", (" + c + ").xyz / (" + c + ").w)";
+        return "textureProj(" + s + ", " + c + ")";
     }
-    case I::Tex2DGrad: return "textureGrad(" + Args(e) + ")";
-    default: return call(IntrinsicName(e->intrinsic));
-    }
+    return "0";
 }
 
 void Writer::EmitStmt(const Stmt* s, int indent, std::string& out)
@@ -605,8 +674,9 @@ bool Writer::Run(const Function& entryDecl, const std::vector<Expr*>& uniformArg
                 Fail(v->loc, "sampler arrays are not supported");
                 continue;
             }
-            globals += "uniform sampler2D " + name + ";\n";
-            out.samplers.push_back(SamplerBinding{name, v->name, unit++});
+            int dim = v->type.dim ? v->type.dim : samplerUse_.count(v) ? samplerUse_[v] : 2;
+            globals += "uniform " + SamplerTypeText(dim) + " " + name + ";\n";
+            out.samplers.push_back(SamplerBinding{name, v->name, unit++, dim});
             continue;
         }
         if (v->type.base == Base::Texture || v->type.base == Base::String) {

@@ -7,6 +7,18 @@
 
 namespace hlsl {
 
+namespace {
+
+// A sampler or texture of one kind: 1D, 2D, 3D or 4 for a cube.
+Type Kind(Base base, int dim)
+{
+    Type t = Type::Scalar(base);
+    t.dim = static_cast<uint8_t>(dim);
+    return t;
+}
+
+}  // namespace
+
 bool BuiltinType(const std::string& name, Type& type)
 {
     struct Named {
@@ -38,13 +50,28 @@ bool BuiltinType(const std::string& name, Type& type)
         {"void", Type::Scalar(Base::Void)},
         {"vector", Type::Vector(Base::Float, 4)},
         {"matrix", Type::Matrix(Base::Float, 4, 4)},
+        {"Matrix", Type::Matrix(Base::Float, 4, 4)},
+        {"Vector", Type::Vector(Base::Float, 4)},
+        {"DWORD", Type::Scalar(Base::Uint)},
+        {"Dword", Type::Scalar(Base::Uint)},
         {"texture", Type::Scalar(Base::Texture)},
         {"Texture", Type::Scalar(Base::Texture)},
-        {"texture2D", Type::Scalar(Base::Texture)},
-        {"Texture2D", Type::Scalar(Base::Texture)},
+        {"texture1D", Kind(Base::Texture, 1)},
+        {"Texture1D", Kind(Base::Texture, 1)},
+        {"texture2D", Kind(Base::Texture, 2)},
+        {"Texture2D", Kind(Base::Texture, 2)},
+        {"texture3D", Kind(Base::Texture, 3)},
+        {"Texture3D", Kind(Base::Texture, 3)},
+        {"textureCUBE", Kind(Base::Texture, 4)},
+        {"TextureCUBE", Kind(Base::Texture, 4)},
+        {"TextureCube", Kind(Base::Texture, 4)},
         {"sampler", Type::Scalar(Base::Sampler)},
-        {"sampler2D", Type::Scalar(Base::Sampler)},
         {"Sampler", Type::Scalar(Base::Sampler)},
+        {"sampler1D", Kind(Base::Sampler, 1)},
+        {"sampler2D", Kind(Base::Sampler, 2)},
+        {"sampler3D", Kind(Base::Sampler, 3)},
+        {"samplerCUBE", Kind(Base::Sampler, 4)},
+        {"samplerCube", Kind(Base::Sampler, 4)},
         {"string", Type::Scalar(Base::String)},
     };
     auto it = kOthers.find(name);

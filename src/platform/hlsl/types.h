@@ -1,5 +1,6 @@
 #pragma once
 // HLSL types as the checker sees them.
+#include <cstdint>
 #include <string>
 
 namespace hlsl {
@@ -16,6 +17,8 @@ struct Type {
     uint8_t cols = 1;  // vector size or matrix columns
     int arraySize = 0; // 0: not an array
     const StructDef* structDef = nullptr;
+    uint8_t dim = 0;   // Sampler, Texture: 1, 2, 3, 4 (cube); 0: any kind
+
 
     static Type Scalar(Base b) { return Type{b, Shape::Scalar, 1, 1, 0, nullptr}; }
     static Type Vector(Base b, int n) { return Type{b, Shape::Vector, 1, static_cast<uint8_t>(n), 0, nullptr}; }

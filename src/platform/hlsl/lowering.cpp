@@ -1,0 +1,111 @@
+// Lowering: the checked module to the effect description.
+#include "lowering.h"
+
+#include "glsl_writer.h"
+#include "states.h"
+
+namespace hlsl {
+namespace {
+
+class Builder {
+public:
+    Builder(const Module& m, const Checker& c, Diagnostics& d) : m_(m), checker_(c), diag_(d) {}
+
+    Effect Run()
+    {
+        Effect effect;
+        for (const TopLevel& item : m_.items)
+            if (item.kind == TopLevel::Kind::Var) Global(*item.var, effect);
+        for (const Technique& t : m_.techniques) effect.techniques.push_back(TechniqueOf(t));
+        return effect;
+    }
+
+private:
+    void Global(const Var& v, Effect& effect)
+    {
+        if (v.isStatic || v.type.IsError() || v.type.base == Base::String || v.type.base == Base::Struct) return;
+        ParameterDesc p;
+        p.name = v.name;
+        p.semantic = v.semantic;
+        p.arraySize = v.type.arraySize;
+        switch (v.type.base) {
+        case Base::Float: p.type = ParameterType::Float; break;
+        case Base::Int:
+        case Base::Uint: p.type = ParameterType::Int; break;
+        case Base::Bool: p.type = ParameterType::Bool; break;
+        case Base::Texture: p.type = ParameterType::Texture; break;
+        case Base::Sampler: p.type = ParameterType::Sampler; break;
+        default: return;
+        }
+        if (v.type.IsNumeric() || (v.type.IsArray() && v.type.Element().IsNumeric())) {
+            p.rows = v.type.rows;
+            p.columns = v.type.cols;
+            if (v.init) {
+                std::vector<double> values;
+                if (!checker_.ConstValue(v.init, values)) {
+                    diag_.Error(v.init->loc, code::NotLiteral,
+                                "'" + v.name + "': initial value must be a literal expression");
+                } else {
+                    for (double d : values) p.initialValue.push_back(static_cast<float>(d));
+                }
+            }
+        }
+        if (v.type.base == Base::Sampler) effect.samplers.push_back(SamplerOf(v));
+        effect.parameters.push_back(std::move(p));
+    }
+
+    // The checker has reported every bad sampler state; here they apply.
+    SamplerDesc SamplerOf(const Var& v)
+    {
+        SamplerDesc s;
+        s.name = v.name;
+        for (const StateAssignment& a : v.samplerStates) {
+            if (Lower(a.name) == "texture") {
+                const Var* t = a.valueKind == StateAssignment::Value::Ref || a.valueKind == StateAssignment::Value::Ident
+                                   ? checker_.FindGlobal(a.ident)
+                                   : nullptr;
+                if (t && t->type.base == Base::Texture) s.texture = t->name;
+                continue;
+            }
+            std::string error;
+            ApplySamplerState(a, s, error);
+        }
+        return s;
+    }
+
+    TechniqueDesc TechniqueOf(const Technique& t)
+    {
+        TechniqueDesc td;
+        td.name = t.name;
+        for (const Pass& p : t.passes) td.passes.push_back(PassOf(p));
+        return td;
+    }
+
+    PassDesc PassOf(const Pass& p)
+    {
+        PassDesc pd;
+        pd.name = p.name;
+        for (const StateAssignment& a : p.states) {
+            RenderState rs;
+            std::string error;
+            if (PassStateClass(a.name) == StateClass::Render && RenderStateValue(a, rs, error))
+                pd.renderStates.push_back(rs);
+        }
+        if (p.pixel.entry && diag_.ErrorCount() == 0)
+            WriteGlsl(m_, *p.pixel.entry, p.pixel.args, p.pixel.state->valueLoc, diag_, pd);
+        return pd;
+    }
+
+    const Module& m_;
+    const Checker& checker_;
+    Diagnostics& diag_;
+};
+
+}  // namespace
+
+Effect LowerEffect(const Module& module, const Checker& checker, Diagnostics& diag)
+{
+    return Builder(module, checker, diag).Run();
+}
+
+}  // namespace hlsl
