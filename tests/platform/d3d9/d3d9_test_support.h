@@ -8,6 +8,7 @@
 
 #include "d3dx9.h"
 #include "d3dx_internal.h"
+#include "gl_objects.h"
 #include "scratch_folder.h"
 
 namespace d3d9test {
