@@ -5,8 +5,13 @@
 //
 //   kordane_results_bench plain|json SIZE ITERATIONS FOLDER
 //
-// Prints "intervals_ms: ..." (one per iteration) and, in json mode,
-// "verify_ms: ..." (the median of five checks of one eliminated matrix).
+// Prints "other_threads_cpu_ms: ..." (the processor time of the process's
+// other threads over the section: the progress printer), "intervals_ms: ..."
+// and "thread_cpu_ms: ..." (wall clock and this
+// thread's processor time, one per iteration) and, in json mode,
+// "verify_ms: ..." and "verify_thread_cpu_ms: ..." (the median of five
+// checks of one eliminated matrix).
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -19,6 +24,7 @@
 
 #include "cpu/cpu_gpgpu.h"
 #include "globals.h"
+#include "results/interval_clock.h"
 #include "results/results_session.h"
 #include "timed_section.h"
 
@@ -28,6 +34,10 @@ int64_t NowNs() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
+
+// Processor time of this thread: on a busy machine it leaves out the time
+// spent waiting for a processor, which the wall clock counts.
+int64_t ThreadCpuNs() { return ReadClockNs(CLOCK_THREAD_CPUTIME_ID); }
 
 // A random matrix as the program generates one, with a fixed seed.
 void WriteInput(int height) {
@@ -50,13 +60,13 @@ double Median(std::vector<double> v) {
     return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2.0;
 }
 
-template <class F>
-double MedianMs(F work, int runs) {
+template <class Clock, class F>
+double MedianMs(Clock clock, F work, int runs) {
     std::vector<double> times;
     for (int i = 0; i < runs; ++i) {
-        const int64_t t0 = NowNs();
+        const int64_t t0 = clock();
         work();
-        times.push_back(static_cast<double>(NowNs() - t0) * 1e-6);
+        times.push_back(static_cast<double>(clock() - t0) * 1e-6);
     }
     return Median(times);
 }
@@ -86,8 +96,12 @@ int main(int argc, char** argv) {
     }
     SetResultsMatrixSize(size + 1, size);
 
-    std::vector<int64_t> stamps;
+    // Processor time of the other threads of the process (the progress
+    // printer) over the whole section.
+    const int64_t processBefore = ReadClockNs(CLOCK_PROCESS_CPUTIME_ID), threadBefore = ThreadCpuNs();
+    std::vector<int64_t> stamps, cpuStamps;
     stamps.reserve(2 * static_cast<std::size_t>(computeIter));
+    cpuStamps.reserve(2 * static_cast<std::size_t>(computeIter));
     {
         CPUgpgpu<float> cpu;
         RunTimedSection(
@@ -97,13 +111,26 @@ int main(int argc, char** argv) {
                 b.InputData(fileNameIn, false);
             },
             [](CPUgpgpu<float>& b) { b.Compute(); },
-            [&stamps] {
-                stamps.push_back(NowNs());
+            [&stamps, &cpuStamps] {
+                // Around the call: wall clock innermost.
+                if (stamps.size() % 2 == 0) {
+                    cpuStamps.push_back(ThreadCpuNs());
+                    stamps.push_back(NowNs());
+                } else {
+                    stamps.push_back(NowNs());
+                    cpuStamps.push_back(ThreadCpuNs());
+                }
                 return int64_t{0};
             });
     }
+    const int64_t otherThreadsNs =
+        (ReadClockNs(CLOCK_PROCESS_CPUTIME_ID) - processBefore) - (ThreadCpuNs() - threadBefore);
+    std::printf("other_threads_cpu_ms: %.6f\n", otherThreadsNs * 1e-6);
     std::printf("intervals_ms:");
     for (std::size_t i = 0; i + 1 < stamps.size(); i += 2) std::printf(" %.6f", (stamps[i + 1] - stamps[i]) * 1e-6);
+    std::printf("\nthread_cpu_ms:");
+    for (std::size_t i = 0; i + 1 < cpuStamps.size(); i += 2)
+        std::printf(" %.6f", (cpuStamps[i + 1] - cpuStamps[i]) * 1e-6);
     std::printf("\n");
 
     if (json) {
@@ -111,8 +138,9 @@ int main(int argc, char** argv) {
         CPUgpgpu<float> cpu;
         cpu.InputData(fileNameIn, false);
         cpu.Compute();
-        const double verifyMs = MedianMs([&] { (void)VerifyBackend(cpu, UnitRoundoff("float")); }, 5);
-        std::printf("verify_ms: %.6f\n", verifyMs);
+        auto verify = [&] { (void)VerifyBackend(cpu, UnitRoundoff("float")); };
+        std::printf("verify_ms: %.6f\n", MedianMs(NowNs, verify, 5));
+        std::printf("verify_thread_cpu_ms: %.6f\n", MedianMs(ThreadCpuNs, verify, 5));
     }
     return 0;
 }

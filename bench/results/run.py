@@ -2,11 +2,13 @@
 """Figures of results mode at n = 1000 (CPU float section):
 
 1. the median time of the measured call with and without --json (results
-   mode must add nothing inside the interval: target below 2 %);
+   mode must add nothing inside the interval: target below 2 %), in wall
+   time and in the measuring thread's processor time;
 2. the verification's cost as a share of the section's median compute time
    (target below 5 %);
 3. the same median with the progress line running (standard error a
-   terminal, through script(1)) against --json without it (target below 0.5 %).
+   terminal, through script(1)) against --json without it, and the printer
+   thread's own processor time as a share of the compute (target below 0.5 %).
 
 Plain and results runs alternate, so drift of the machine hits both alike.
 Usage: bench/results/run.py [--size N] [--iterations K] [--rounds R]
@@ -42,7 +44,7 @@ def run(program, mode, size, iterations, terminal=False):
     # Progress lines share the terminal: cut at carriage returns, drop erases.
     for line in out.replace("\x1b[K", "").replace("\r", "\n").splitlines():
         key, _, rest = line.partition(":")
-        if key in ("intervals_ms", "verify_ms"):
+        if key in ("intervals_ms", "thread_cpu_ms", "verify_ms", "verify_thread_cpu_ms", "other_threads_cpu_ms"):
             values[key] = [float(v) for v in rest.split()]
     return values
 
@@ -55,27 +57,37 @@ def main():
     args = parser.parse_args()
     program = build()
 
-    plain, json, progress, verify = [], [], [], []
+    modes = {"plain": {}, "json": {}, "progress": {}}
+    verify = {"verify_ms": [], "verify_thread_cpu_ms": []}
     for _ in range(args.rounds):
-        plain += run(program, "plain", args.size, args.iterations)["intervals_ms"]
-        result = run(program, "json", args.size, args.iterations)
-        json += result["intervals_ms"]
-        verify += result["verify_ms"]
-        progress += run(program, "json", args.size, args.iterations, terminal=True)["intervals_ms"]
+        for mode, terminal in (("plain", False), ("json", False), ("progress", True)):
+            result = run(program, "plain" if mode == "plain" else "json", args.size, args.iterations, terminal)
+            for key in ("intervals_ms", "thread_cpu_ms", "other_threads_cpu_ms"):
+                modes[mode].setdefault(key, []).extend(result[key])
+            if mode == "json":
+                for key in verify:
+                    verify[key] += result[key]
 
-    p, j, t, v = (statistics.median(x) for x in (plain, json, progress, verify))
     print("CPU float section, n = %d, %d iterations x %d rounds per mode; load average %.1f"
           % (args.size, args.iterations, args.rounds, os.getloadavg()[0]))
-    print("median compute time: plain %.3f ms, --json %.3f ms: difference %+.2f %% (target below 2 %%)"
-          % (p, j, 100.0 * (j - p) / p))
-    print("verification: %.3f ms = %.2f %% of the median compute time (target below 5 %%)" % (v, 100.0 * v / j))
-    print("progress line on a terminal: %.3f ms against %.3f ms: difference %+.2f %% (target below 0.5 %%)"
-          % (t, j, 100.0 * (t - j) / j))
-    # On a busy machine the medians carry the other processes' load; the
-    # fastest iteration of each mode is the least disturbed.
-    print("fastest iteration: plain %.3f ms, --json %.3f ms (%+.2f %%), progress %.3f ms (%+.2f %%)"
-          % (min(plain), min(json), 100.0 * (min(json) - min(plain)) / min(plain), min(progress),
-             100.0 * (min(progress) - min(json)) / min(json)))
+    # Wall time is what the program reports; on a busy machine it also holds
+    # the waits for a processor, which the thread's processor time leaves out.
+    for key, label in (("intervals_ms", "wall time"), ("thread_cpu_ms", "thread processor time")):
+        p, j, t = (statistics.median(modes[m][key]) for m in ("plain", "json", "progress"))
+        print("median %s: plain %.3f ms, --json %.3f ms (%+.2f %%, target below 2 %%), "
+              "--json with the progress line on a terminal %.3f ms (%+.2f %% against --json, target below 0.5 %%)"
+              % (label, p, j, 100.0 * (j - p) / p, t, 100.0 * (t - j) / j))
+    # What the printer thread itself takes, against the section's compute.
+    printer = statistics.median(modes["progress"]["other_threads_cpu_ms"])
+    section = statistics.median(modes["progress"]["intervals_ms"]) * args.iterations
+    print("progress printer's own processor time: %.3f ms per section = %.3f %% of the section's compute time"
+          % (printer, 100.0 * printer / section))
+    for key, compute_key, label in (("verify_ms", "intervals_ms", "wall time"),
+                                    ("verify_thread_cpu_ms", "thread_cpu_ms", "thread processor time")):
+        v = statistics.median(verify[key])
+        j = statistics.median(modes["json"][compute_key])
+        print("verification (%s): %.3f ms = %.2f %% of the median compute time (target below 5 %%)"
+              % (label, v, 100.0 * v / j))
 
 
 main()

@@ -1,7 +1,7 @@
 #pragma once
 // The command-line words of results mode: --json=FILE, --csv=FILE and
-// --verify. Any of them puts the run in results mode; the words of the
-// specified command line are read elsewhere and ignore these.
+// --verify. Any of them puts the run in results mode; the benchmark's own
+// words are read elsewhere and ignore these.
 #include <windows.h>
 
 #include <string>

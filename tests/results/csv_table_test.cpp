@@ -15,4 +15,10 @@ TEST(CsvTable, HeaderIsTheUnionAndCellsKeepFullPrecision) {
               "c,2.5,,,PASSED\n");
 }
 
+TEST(CsvTable, NoEntriesStillHaveTheHeader) {
+    EXPECT_EQ(CsvTable(nlohmann::ordered_json::array()),
+              "name,run_name,run_type,repetitions,repetition_index,threads,iterations,real_time,cpu_time,time_unit,"
+              "section,precision,width,height,flops,GFLOPS\n");
+}
+
 }  // namespace

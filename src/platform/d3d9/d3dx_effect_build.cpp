@@ -162,6 +162,12 @@ bool Effect::Build(const hlsl::Effect& desc, const std::string& fileName, std::s
 
 bool Effect::LinkPass(const hlsl::PassDesc& desc, const std::string& where, struct Pass& pass,
                       std::string& errors) {
+    // The device draws pre-transformed vertices only: a pass whose vertex
+    // shader it would not run is refused rather than drawn wrongly.
+    if (!desc.vertexGlsl.empty()) {
+        errors += where + ": error: vertex shaders in passes are not supported by this device\n";
+        return false;
+    }
     const GLuint fragment = CreateShader(GL_FRAGMENT_SHADER);
     const char* source = desc.fragmentGlsl.c_str();
     glShaderSource(fragment, 1, &source, nullptr);

@@ -145,7 +145,8 @@ struct Pass {
     std::string name;
     Loc loc;
     std::vector<StateAssignment> states;
-    PassShader pixel;  // filled in by the checker
+    PassShader pixel;   // filled in by the checker
+    PassShader vertex;  // entry null: the stand-in's fixed vertex stage
 };
 
 struct Technique {

@@ -1262,6 +1262,11 @@ bool IsPixelProfile(const std::string& p)
     return p == "ps_2_0" || p == "ps_2_a" || p == "ps_2_b" || p == "ps_3_0";
 }
 
+bool IsVertexProfile(const std::string& p)
+{
+    return p == "vs_1_1" || p == "vs_2_0" || p == "vs_2_a" || p == "vs_3_0";
+}
+
 }  // namespace
 
 // The global shader variable that `PixelShader = (ps);` names.
@@ -1290,10 +1295,14 @@ void Checker::CheckPass(Pass& p)
         case StateClass::Shader:
             if (Lower(state.name) == "pixelshader") {
                 pixel = &a;
+            } else if (a.valueKind == StateAssignment::Value::Compile) {
+                if (!IsVertexProfile(a.profile))
+                    Error(a.valueLoc, code::NotSupported,
+                          "'" + a.profile + "': unsupported vertex shader profile (vs_1_1, vs_2_0, vs_2_a, vs_3_0)");
+                else
+                    CheckPassShader(a, p.vertex);
             } else if (a.valueKind != StateAssignment::Value::Null) {
-                Error(a.loc, code::NotSupported,
-                      "vertex shaders are not supported: pre-transformed vertices use a fixed vertex "
-                      "stage (use 'VertexShader = NULL;')");
+                Error(a.valueLoc, code::NotSupported, "VertexShader needs 'compile vs_2_0 function(...)' or NULL");
             }
             break;
         case StateClass::Render: {

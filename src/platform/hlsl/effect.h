@@ -3,11 +3,21 @@
 // parameters, samplers, techniques and passes, each pass with a GLSL 330 core
 // fragment shader and the bindings its uniforms and samplers need. No GL here.
 //
-// Contract between the generated fragment shaders and the stand-in's fixed
-// vertex shader for pre-transformed vertices:
+// Contract between the generated fragment shaders and the vertex stage (the
+// stand-in's fixed one for pre-transformed vertices, or the pass's own):
 //   inputs   in vec4 kd_TEXCOORD0 .. kd_TEXCOORD7  (TEXCOORDn; unused ones are (0,0,0,1))
 //            in vec4 kd_COLOR0, kd_COLOR1          (diffuse (1,1,1,1), specular (0,0,0,0))
 //   outputs  layout(location = n) out vec4 kd_TARGETn  (render target n; COLORn semantic)
+//
+// A pass's own vertex shader (vertexGlsl) writes those kd_TEXCOORDn and
+// kd_COLORn by output semantic and gl_Position from POSITION, turned from
+// Direct3D's conventions (depth 0..1, row 0 at the top, pixel centres on
+// integers) to GL's with `uniform vec2 kd_pixelSize`, which the stand-in sets
+// to (1 / width, 1 / height) of the render target. Its inputs are vec4
+// attributes at these locations by semantic:
+//   POSITION 0, BLENDWEIGHT 1, BLENDINDICES 2, NORMAL 3, COLOR0 4, COLOR1 5,
+//   TANGENT 6, BINORMAL 7, TEXCOORD0..7 8..15, PSIZE 16, FOG 17
+// Attributes the vertex format lacks read GL's default (0, 0, 0, 1).
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -81,6 +91,7 @@ struct SamplerBinding {
 struct PassDesc {
     std::string name;
     std::string fragmentGlsl;  // complete "#version 330 core" source
+    std::string vertexGlsl;    // the pass's vertex shader; empty: the fixed vertex stage
     std::vector<UniformBinding> uniforms;
     std::vector<SamplerBinding> samplers;
     std::vector<RenderState> renderStates;

@@ -67,9 +67,18 @@ struct Semantic {
     int index = 0;
 };
 
-Semantic ParseSemantic(const std::string& s)
+std::string Upper(std::string s)
+{
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+Semantic ParseSemantic(const std::string& written)
 {
     Semantic r;
+    std::string s = written;
+    // TEXCOORD0_centroid: interpolation is the driver's business here.
+    if (s.size() > 9 && Upper(s.substr(s.size() - 9)) == "_CENTROID") s.resize(s.size() - 9);
     size_t end = s.size();
     while (end > 0 && s[end - 1] >= '0' && s[end - 1] <= '9') --end;
     for (size_t i = 0; i < end; ++i) r.name += static_cast<char>(std::toupper(static_cast<unsigned char>(s[i])));
@@ -77,9 +86,25 @@ Semantic ParseSemantic(const std::string& s)
     return r;
 }
 
+// Vertex attribute locations by input semantic (the stand-in feeds them from
+// the vertex format; the table is in hlsl/effect.h).
+int AttributeLocation(const Semantic& s)
+{
+    struct Slot {
+        const char* name;
+        int location, count;
+    };
+    static const Slot kSlots[] = {{"POSITION", 0, 1}, {"SV_POSITION", 0, 1}, {"BLENDWEIGHT", 1, 1},
+                                  {"BLENDINDICES", 2, 1}, {"NORMAL", 3, 1}, {"COLOR", 4, 2}, {"TANGENT", 6, 1},
+                                  {"BINORMAL", 7, 1}, {"TEXCOORD", 8, 8}, {"PSIZE", 16, 1}, {"FOG", 17, 1}};
+    for (const Slot& slot : kSlots)
+        if (s.name == slot.name && s.index < slot.count) return slot.location + s.index;
+    return -1;
+}
+
 class Writer {
 public:
-    Writer(const Module& m, Diagnostics& d) : m_(m), diag_(d) {}
+    Writer(const Module& m, Diagnostics& d, ShaderStage stage) : m_(m), diag_(d), stage_(stage) {}
 
     bool Run(const Function& entryDecl, const std::vector<Expr*>& uniformArgs, Loc at, PassDesc& out);
 
@@ -281,6 +306,7 @@ private:
     std::vector<const Function*> order_;  // callees before callers
     std::unordered_set<const Function*> seen_;
     std::unordered_set<const Var*> globalSet_;
+    ShaderStage stage_;
     std::unordered_map<const Var*, int> samplerUse_;
     std::vector<const Var*> staticLocals_;
 };
@@ -631,7 +657,10 @@ void Writer::EmitStmt(const Stmt* s, int indent, std::string& out)
         break;
     case StmtKind::Break: out += pad + "break;\n"; break;
     case StmtKind::Continue: out += pad + "continue;\n"; break;
-    case StmtKind::Discard: out += pad + "discard;\n"; break;
+    case StmtKind::Discard:
+        if (stage_ == ShaderStage::Vertex) Fail(s->loc, "discard is only valid in a pixel shader");
+        out += pad + "discard;\n";
+        break;
     case StmtKind::Return: out += pad + (s->expr ? "return " + Emit(s->expr) + ";\n" : "return;\n"); break;
     }
 }
@@ -663,7 +692,12 @@ bool Writer::Run(const Function& entryDecl, const std::vector<Expr*>& uniformArg
 
     // Globals: uniforms, samplers, statics.
     std::string globals, init;
-    int unit = 0;
+    // One program holds both stages: a uniform both read is bound once.
+    auto addUniform = [&](UniformBinding b) {
+        for (const UniformBinding& u : out.uniforms)
+            if (u.glslName == b.glslName) return;
+        out.uniforms.push_back(std::move(b));
+    };
     for (const TopLevel& item : m_.items) {
         if (item.kind != TopLevel::Kind::Var || !globalSet_.count(item.var)) continue;
         const Var* v = item.var;
@@ -676,7 +710,10 @@ bool Writer::Run(const Function& entryDecl, const std::vector<Expr*>& uniformArg
             }
             int dim = v->type.dim ? v->type.dim : samplerUse_.count(v) ? samplerUse_[v] : 2;
             globals += "uniform " + SamplerTypeText(dim) + " " + name + ";\n";
-            out.samplers.push_back(SamplerBinding{name, v->name, unit++, dim});
+            // The other stage of the pass may use the same sampler already.
+            bool bound = false;
+            for (const SamplerBinding& b : out.samplers) bound = bound || b.glslName == name;
+            if (!bound) out.samplers.push_back(SamplerBinding{name, v->name, static_cast<int>(out.samplers.size()), dim});
             continue;
         }
         if (v->type.base == Base::Texture || v->type.base == Base::String) {
@@ -705,7 +742,7 @@ bool Writer::Run(const Function& entryDecl, const std::vector<Expr*>& uniformArg
                         "[i] = transpose(" + u + "[i]);\n";
             else
                 init += "    " + name + " = transpose(" + u + ");\n";
-            out.uniforms.push_back(UniformBinding{u, v->name, UniformKind::Matrix});
+            addUniform(UniformBinding{u, v->name, UniformKind::Matrix});
             continue;
         }
         UniformKind kind = v->type.base == Base::Float ? UniformKind::Float
@@ -718,11 +755,11 @@ bool Writer::Run(const Function& entryDecl, const std::vector<Expr*>& uniformArg
             globals += "uniform " + Declaration(it, u) + ";\n" + Declaration(v->type, name) + ";\n";
             init += "    " + name + " = " + Convert(u, it, v->type) + ";\n";
             if (v->type.IsArray()) Fail(v->loc, "uint array parameters are not supported");
-            out.uniforms.push_back(UniformBinding{u, v->name, UniformKind::Int});
+            addUniform(UniformBinding{u, v->name, UniformKind::Int});
             continue;
         }
         globals += "uniform " + Declaration(v->type, name) + ";\n";
-        out.uniforms.push_back(UniformBinding{name, v->name, kind});
+        addUniform(UniformBinding{name, v->name, kind});
     }
 
     for (const Var* v : staticLocals_) {
@@ -740,39 +777,74 @@ bool Writer::Run(const Function& entryDecl, const std::vector<Expr*>& uniformArg
         Semantic s = ParseSemantic(semantic);
         std::string src;
         Type from = Type::Vector(Base::Float, 4);
-        if (s.name == "TEXCOORD" && s.index < 8) src = "kd_TEXCOORD" + std::to_string(s.index);
+        if (stage_ == ShaderStage::Vertex) {
+            int location = AttributeLocation(s);
+            if (location < 0) {
+                diag_.Error(where, code::InvalidInputSemantic, "invalid vs input semantic '" + semantic + "'");
+                ok_ = false;
+                return "0";
+            }
+            src = "kd_in_" + s.name + std::to_string(s.index);
+            if (inDecl.insert(src).second)
+                inputs += "layout(location = " + std::to_string(location) + ") in vec4 " + src + ";\n";
+        } else if (s.name == "TEXCOORD" && s.index < 8) src = "kd_TEXCOORD" + std::to_string(s.index);
         else if (s.name == "COLOR" && s.index < 2) src = "kd_COLOR" + std::to_string(s.index);
         else if (s.name == "VPOS") src = "vec4(gl_FragCoord.xy - vec2(0.5), 0.0, 0.0)";
         else if (s.name == "SV_POSITION") src = "gl_FragCoord";
+        else if (s.name == "POSITION" && s.index == 0) src = "vec4(0.0)";  // shared with the vertex shader, unread
         else {
             diag_.Error(where, code::InvalidInputSemantic, "invalid ps input semantic '" + semantic + "'");
             ok_ = false;
             return "0";
         }
-        if (src.rfind("kd_", 0) == 0 && inDecl.insert(src).second) inputs += "in vec4 " + src + ";\n";
+        if (stage_ == ShaderStage::Pixel && src.rfind("kd_", 0) == 0 && inDecl.insert(src).second)
+            inputs += "in vec4 " + src + ";\n";
         if (!t.IsNumeric() || t.shape == Shape::Matrix) {
             Fail(where, "input of type '" + TypeName(t) + "' is not supported");
             return "0";
         }
         return Convert(src, from, t);
     };
+    // A value as a vec4 register: missing components as Direct3D fills them.
+    auto widen = [&](const std::string& value, const Type& t, bool splat) {
+        std::string v = Convert(value, t, t.WithBase(Base::Float));
+        int n = t.Count();
+        if (n == 1) return splat ? "vec4(" + v + ")" : "vec4(" + v + ", 0.0, 0.0, 1.0)";
+        if (n == 2) return "vec4(" + v + ", 0.0, 1.0)";
+        if (n == 3) return "vec4(" + v + ", 1.0)";
+        return v;
+    };
+    bool wrotePosition = false;
     auto output = [&](const std::string& semantic, const Type& t, const std::string& value, Loc where) {
         Semantic s = ParseSemantic(semantic);
+        if (!t.IsNumeric() || t.shape == Shape::Matrix) {
+            Fail(where, "output of type '" + TypeName(t) + "' is not supported");
+            return;
+        }
+        if (stage_ == ShaderStage::Vertex) {
+            if ((s.name == "POSITION" || s.name == "SV_POSITION") && s.index == 0) {
+                // Direct3D's clip space to GL's: depth 0..1 to -1..1, y down
+                // the target's rows, pixel centres on integers.
+                Helper("kd_position", "vec4 kd_position(vec4 p) { return vec4(p.x + p.w * kd_pixelSize.x, "
+                                      "-p.y + p.w * kd_pixelSize.y, 2.0 * p.z - p.w, p.w); }\n");
+                post += "    gl_Position = kd_position(" + widen(value, t, false) + ");\n";
+                wrotePosition = true;
+            } else if ((s.name == "TEXCOORD" && s.index < 8) || (s.name == "COLOR" && s.index < 2)) {
+                post += "    kd_" + s.name + std::to_string(s.index) + " = " + widen(value, t, false) + ";\n";
+            } else if (s.name == "PSIZE" && s.index == 0) {
+                post += "    gl_PointSize = " + Convert(value, t, Type::Scalar(Base::Float)) + ";\n";
+            } else if (s.name != "FOG") {  // fog is fixed-function work the stand-in does not do
+                diag_.Error(where, code::MissingOutputSemantic, "invalid vs output semantic '" + semantic + "'");
+                ok_ = false;
+            }
+            return;
+        }
         if ((s.name == "COLOR" || s.name == "SV_TARGET") && s.index < 4) {
             // Named apart from the kd_COLORn inputs; bound by location.
             std::string dst = "kd_TARGET" + std::to_string(s.index);
             if (outDecl.insert(dst).second)
                 outputs += "layout(location = " + std::to_string(s.index) + ") out vec4 " + dst + ";\n";
-            if (!t.IsNumeric() || t.shape == Shape::Matrix) {
-                Fail(where, "output of type '" + TypeName(t) + "' is not supported");
-                return;
-            }
-            std::string v = Convert(value, t, t.WithBase(Base::Float));
-            int n = t.Count();
-            if (n == 1) v = "vec4(" + v + ")";
-            else if (n == 2) v = "vec4(" + v + ", 0.0, 1.0)";
-            else if (n == 3) v = "vec4(" + v + ", 1.0)";
-            post += "    " + dst + " = " + v + ";\n";
+            post += "    " + dst + " = " + widen(value, t, true) + ";\n";
         } else if (s.name == "DEPTH" || s.name == "SV_DEPTH") {
             post += "    gl_FragDepth = " + Convert(value, t, Type::Scalar(Base::Float)) + ";\n";
         } else {
@@ -780,6 +852,17 @@ bool Writer::Run(const Function& entryDecl, const std::vector<Expr*>& uniformArg
             ok_ = false;
         }
     };
+    if (stage_ == ShaderStage::Vertex) {
+        // Every register the pixel stage may read; unwritten ones read (0, 0, 0, 1).
+        outputs += "uniform vec2 kd_pixelSize;\n";
+        for (const char* name : {"TEXCOORD", "COLOR"})
+            for (int i = 0; i < (name[0] == 'T' ? 8 : 2); ++i) {
+                std::string v = "kd_" + std::string(name) + std::to_string(i);
+                outputs += "out vec4 " + v + ";\n";
+                pre += "    " + v + " = vec4(0.0, 0.0, 0.0, 1.0);\n";
+            }
+        pre += "    gl_Position = vec4(0.0, 0.0, 0.0, 1.0);\n";
+    }
 
     size_t nextUniform = 0;
     std::vector<std::string> args;
@@ -862,7 +945,10 @@ bool Writer::Run(const Function& entryDecl, const std::vector<Expr*>& uniformArg
         output(entry->semantic, entry->returnType, r, entry->loc);
         post = savedPost + post;
     }
-    (void)at;
+    if (ok_ && stage_ == ShaderStage::Vertex && !wrotePosition) {
+        diag_.Error(at, code::NoPositionOutput, "vertex shader must minimally write all four components of POSITION");
+        ok_ = false;
+    }
     if (!ok_) return false;
 
     std::string structs;
@@ -881,16 +967,16 @@ bool Writer::Run(const Function& entryDecl, const std::vector<Expr*>& uniformArg
     std::string glsl = "#version 330 core\n";
     glsl += inputs + outputs + structs + globals + helpers_ + "\n" + functions;
     glsl += "void main()\n{\n" + init + pre + call + post + "}\n";
-    out.fragmentGlsl = std::move(glsl);
+    (stage_ == ShaderStage::Vertex ? out.vertexGlsl : out.fragmentGlsl) = std::move(glsl);
     return true;
 }
 
 }  // namespace
 
-bool WriteGlsl(const Module& module, const Function& entry, const std::vector<Expr*>& uniformArgs, Loc at,
-               Diagnostics& diag, PassDesc& out)
+bool WriteGlsl(const Module& module, ShaderStage stage, const Function& entry, const std::vector<Expr*>& uniformArgs,
+               Loc at, Diagnostics& diag, PassDesc& out)
 {
-    return Writer(module, diag).Run(entry, uniformArgs, at, out);
+    return Writer(module, diag, stage).Run(entry, uniformArgs, at, out);
 }
 
 }  // namespace hlsl

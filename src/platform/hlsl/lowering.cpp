@@ -92,7 +92,9 @@ private:
                 pd.renderStates.push_back(rs);
         }
         if (p.pixel.entry && diag_.ErrorCount() == 0)
-            WriteGlsl(m_, *p.pixel.entry, p.pixel.args, p.pixel.state->valueLoc, diag_, pd);
+            WriteGlsl(m_, ShaderStage::Pixel, *p.pixel.entry, p.pixel.args, p.pixel.state->valueLoc, diag_, pd);
+        if (p.vertex.entry && diag_.ErrorCount() == 0)
+            WriteGlsl(m_, ShaderStage::Vertex, *p.vertex.entry, p.vertex.args, p.vertex.state->valueLoc, diag_, pd);
         return pd;
     }
 

@@ -442,7 +442,15 @@ private:
             return;
         }
         std::string contents;
-        if (!read_ || !read_(resolved, contents)) {
+        // Relative to the including file first, then to the current folder,
+        // as effects written for a game's root folder expect.
+        bool found = read_ && read_(resolved, contents);
+        if (!found && read_ && !target.empty() && target[0] != '/' && resolved != target) {
+            if (once_.count(target)) return;
+            found = read_(target, contents);
+            if (found) resolved = target;
+        }
+        if (!found) {
             diag_.Error(at, code::IncludeNotFound, "failed to open source file: '" + target + "'");
             return;
         }

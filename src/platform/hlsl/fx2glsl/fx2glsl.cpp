@@ -1,5 +1,6 @@
 // fx2glsl: checks an HLSL effect file and, with -o, writes the GLSL fragment
-// shader of every pass as DIR/TECHNIQUE.PASS.frag.
+// shader of every pass as DIR/TECHNIQUE.PASS.frag, and the vertex shader of
+// a pass that compiles one as DIR/TECHNIQUE.PASS.vert.
 //   exit 0: no error (warnings may have been printed)
 //   exit 1: the effect has errors, or the file or an output cannot be written
 //   exit 2: usage
@@ -26,6 +27,18 @@ std::string OutputName(const std::string& name, const char* fallback, size_t ind
     return name.empty() ? fallback + std::to_string(index) : name;
 }
 
+bool WriteFile(const std::filesystem::path& file, const std::string& text)
+{
+    std::ofstream out(file, std::ios::binary);
+    out << text;
+    out.close();
+    if (!out) {
+        std::cerr << "fx2glsl: cannot write " << file.string() << "\n";
+        return false;
+    }
+    return true;
+}
+
 bool WriteShaders(const hlsl::Effect& effect, const std::filesystem::path& dir)
 {
     std::error_code ec;
@@ -41,20 +54,13 @@ bool WriteShaders(const hlsl::Effect& effect, const std::filesystem::path& dir)
         const hlsl::TechniqueDesc& technique = effect.techniques[t];
         for (size_t p = 0; p < technique.passes.size(); ++p) {
             const hlsl::PassDesc& pass = technique.passes[p];
-            const std::string fileName =
-                OutputName(technique.name, "technique", t) + "." + OutputName(pass.name, "pass", p) + ".frag";
-            if (!written.insert(fileName).second) {
-                std::cerr << "fx2glsl: two passes would both be written to " << fileName << "\n";
+            const std::string stem = OutputName(technique.name, "technique", t) + "." + OutputName(pass.name, "pass", p);
+            if (!written.insert(stem).second) {
+                std::cerr << "fx2glsl: two passes would both be written to " << stem << ".frag\n";
                 return false;
             }
-            const std::filesystem::path file = dir / fileName;
-            std::ofstream out(file, std::ios::binary);
-            out << pass.fragmentGlsl;
-            out.close();
-            if (!out) {
-                std::cerr << "fx2glsl: cannot write " << file.string() << "\n";
-                return false;
-            }
+            if (!WriteFile(dir / (stem + ".frag"), pass.fragmentGlsl)) return false;
+            if (!pass.vertexGlsl.empty() && !WriteFile(dir / (stem + ".vert"), pass.vertexGlsl)) return false;
         }
     }
     return true;

@@ -137,7 +137,7 @@ TEST(EffectDescription, RejectsWhatItCannotRun)
         const char* code;
     };
     const Case cases[] = {
-        {"VertexShader = compile vs_2_0 PS(); PixelShader = compile ps_2_0 PS();", "X3539"},
+        {"VertexShader = compile vs_2_0 PS(); PixelShader = compile ps_2_0 PS();", "X4541"},
         {"PixelShader = NULL;", "X3539"},
         {"PixelShader = compile ps_2_0 Nowhere();", "X3501"},
         {"PixelShader = compile ps_2_0 PS(1);", "X3013"},

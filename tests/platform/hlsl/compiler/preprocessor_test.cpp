@@ -31,9 +31,10 @@ std::string Positions(const std::string& src, const std::map<std::string, std::s
 }
 
 // Spellings only.
-std::string Spellings(const std::string& src, std::vector<Diagnostic>* diags = nullptr)
+std::string SpellingsWith(const std::string& src, const std::map<std::string, std::string>& files,
+                       std::vector<Diagnostic>* diags = nullptr)
 {
-    std::string got = Positions(src, {}, diags), spell;
+    std::string got = Positions(src, files, diags), spell;
     for (size_t i = 0; i < got.size();) {
         size_t at = got.find('@', i), sp = got.find(' ', at);
         spell += got.substr(i, at - i);
@@ -42,6 +43,11 @@ std::string Spellings(const std::string& src, std::vector<Diagnostic>* diags = n
         i = sp + 1;
     }
     return spell;
+}
+
+std::string Spellings(const std::string& src, std::vector<Diagnostic>* diags = nullptr)
+{
+    return SpellingsWith(src, {}, diags);
 }
 
 TEST(Preprocessor, TokensKeepTheirOriginalPositions)
@@ -115,6 +121,19 @@ TEST(Preprocessor, IncludeIsRelativeToTheIncludingFileAndHonoursPragmaOnce)
     EXPECT_EQ(Positions("#include \"inc/a.fxh\"\n#include \"inc/a.fxh\"\nM", files),
               "A@dir/inc/a.fxh:2:1 B@dir/inc/b.fxh:1:1 M@dir/main.fx:3:1");
     EXPECT_EQ(Positions("#define HEADER \"inc/b.fxh\"\n#include HEADER", files), "B@dir/inc/b.fxh:1:1");
+}
+
+TEST(Preprocessor, IncludeFallsBackToTheCurrentFolder)
+{
+    // Games include "shaders/x.fxh" from their root folder; a file next to
+    // the including one still wins.
+    std::map<std::string, std::string> files = {
+        {"shaders/common.fxh", "#pragma once\nROOT"},
+        {"dir/near.fxh", "NEAR"},
+        {"near.fxh", "FAR"},
+    };
+    EXPECT_EQ(SpellingsWith("#include \"shaders/common.fxh\"\n#include \"shaders/common.fxh\"\n#include \"near.fxh\"", files),
+              "ROOT NEAR");
 }
 
 TEST(Preprocessor, ReportsDirectiveErrorsAtTheirPlace)

@@ -74,9 +74,10 @@ GLuint CompileShader(GLenum stage, const std::string& source, std::string& error
     return shader;
 }
 
-GLuint LinkProgram(const std::string& fragment, std::string& error)
+// `vertex` empty: the fixed vertex stage for pre-transformed vertices.
+GLuint LinkProgram(const std::string& vertex, const std::string& fragment, std::string& error)
 {
-    const GLuint vs = CompileShader(GL_VERTEX_SHADER, kVertexShader, error);
+    const GLuint vs = CompileShader(GL_VERTEX_SHADER, vertex.empty() ? kVertexShader : vertex, error);
     if (!vs)
         return 0;
     const GLuint fs = CompileShader(GL_FRAGMENT_SHADER, fragment, error);
@@ -119,9 +120,11 @@ GLint GlAddress(hlsl::Address a)
 
 // Owns the GL objects of one run and deletes them at the end.
 struct Objects {
-    std::vector<GLuint> textures, samplers, programs, framebuffers, arrays;
+    std::vector<GLuint> textures, samplers, programs, framebuffers, arrays, buffers;
     ~Objects()
     {
+        if (!buffers.empty())
+            glDeleteBuffers(GLsizei(buffers.size()), buffers.data());
         for (GLuint p : programs)
             glDeleteProgram(p);
         if (!samplers.empty())
@@ -324,6 +327,20 @@ bool DrawRun(const hlsl::Effect& effect, const Run& run, std::vector<float>& pix
     glGenVertexArrays(1, &vao);
     objects.arrays.push_back(vao);
     glBindVertexArray(vao);
+    // For a pass with its own vertex shader: the quad over the whole target
+    // in Direct3D's clip space (POSITION, row 0 at the top) with TEXCOORD0 =
+    // (u, v) from (0, 0) at its top left corner to (1, 1).
+    const float quad[4][8] = {{-1, 1, 0, 1, 0, 0, 0, 1}, {1, 1, 0, 1, 1, 0, 0, 1},
+                              {-1, -1, 0, 1, 0, 1, 0, 1}, {1, -1, 0, 1, 1, 1, 0, 1}};
+    GLuint buffer = 0;
+    glGenBuffers(1, &buffer);
+    objects.buffers.push_back(buffer);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(quad), quad, GL_STATIC_DRAW);
+    glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, 8 * sizeof(float), nullptr);
+    glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, 8 * sizeof(float), reinterpret_cast<void*>(4 * sizeof(float)));
+    glEnableVertexAttribArray(0);
+    glEnableVertexAttribArray(8);
 
     glActiveTexture(GL_TEXTURE0);
     const GLuint target = MakeTexture(objects, GL_RGBA32F, GL_RGBA, run.width, run.height, nullptr);
@@ -345,7 +362,7 @@ bool DrawRun(const hlsl::Effect& effect, const Run& run, std::vector<float>& pix
     glClear(GL_COLOR_BUFFER_BIT);
 
     for (const hlsl::PassDesc* pass : passes) {
-        const GLuint program = LinkProgram(pass->fragmentGlsl, error);
+        const GLuint program = LinkProgram(pass->vertexGlsl, pass->fragmentGlsl, error);
         if (!program) {
             error = "pass " + pass->name + ": " + error;
             return false;
@@ -355,6 +372,7 @@ bool DrawRun(const hlsl::Effect& effect, const Run& run, std::vector<float>& pix
         if (!SetUniforms(effect, *pass, run, program, error)
             || !BindSamplers(effect, *pass, run, program, objects, error))
             return false;
+        glUniform2f(glGetUniformLocation(program, "kd_pixelSize"), 1.0f / float(run.width), 1.0f / float(run.height));
         glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
         for (const auto& b : pass->samplers)
             glBindSampler(b.unit, 0);
