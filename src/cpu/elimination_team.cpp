@@ -1,16 +1,24 @@
 // The blocked elimination shared by a team of threads. Each pivot block is
-// worked in three phases:
-//   1. member 0: the block's rows in the block's own columns (a small
-//      triangle), which gives their factors;
-//   2. everyone: the block's rows right of the block, in column chunks;
-//   3. everyone: the rows below the block, in batches of rows.
-// Chunks and batches are handed out as members ask for them, so a member
-// that the system delays does not hold the others up. Whoever works an
-// element, it meets the same pivots in the same order with the same
-// factors as in the single-thread kernel, so the result is bit for bit the
-// same for every team size.
+// worked in three steps:
+//   1. the block's rows in the block's own columns (a small triangle),
+//      which gives their factors;
+//   2. the block's rows right of the block, in column chunks;
+//   3. the rows below the block, in batches of rows.
+// Steps 2 and 3 are phases of tasks that members claim from a counter; a
+// phase begins when every task of the one before is done. Step 1 of the
+// next block is the first task of phase 3: it updates that block's rows
+// with this block and then works their triangle, while the other tasks
+// take the rows further down. Members wait for work to be done, never for
+// each other to arrive, so a thread that the system runs late (or not at
+// all) only gives its share to the others.
+//
+// Whoever works an element, it meets the same pivots in the same order
+// with the same factors as in the single-thread kernel, so the result is
+// bit for bit the same for every team size.
 #include <atomic>
 #include <cstddef>
+#include <memory>
+#include <new>
 
 #include "cpu/elimination.h"
 #include "cpu/elimination_paths.h"
@@ -25,14 +33,15 @@ constexpr int kChunkAlign = 16;
 // Rows of a batch: two row groups of the kernel.
 constexpr int kBatchRows = 8;
 
+// The two entry points of one vector path.
 template <class T>
-struct PathPhases {
+struct PathKernels {
     void (*finishRight)(T*, int, int, int, int, int, const double (*)[kBlockPivots], double*);
     void (*rowsBelow)(T*, int, int, int, int, int, const double*);
 };
 
 template <class T>
-PathPhases<T> PhasesFor(EliminationPath path) {
+PathKernels<T> KernelsFor(EliminationPath path) {
     using Finish = void (*)(T*, int, int, int, int, int, const double (*)[kBlockPivots], double*);
     using Below = void (*)(T*, int, int, int, int, int, const double*);
     switch (path) {
@@ -45,7 +54,7 @@ PathPhases<T> PhasesFor(EliminationPath path) {
     return {static_cast<Finish>(FinishBlockRowsRightBaseline), static_cast<Below>(UpdateRowsBelowBaseline)};
 }
 
-// Phase 1: rows k0 + 1 .. k1 - 1 in columns [k0, k1), pivot by pivot;
+// Step 1: rows k0 + 1 .. k1 - 1 in columns [k0, k1), pivot by pivot;
 // factors[r - k0][i - k0] is the factor of row r for pivot i.
 template <class T>
 void BlockTriangle(T* a, std::size_t w, int k0, int k1, double (*factors)[kBlockPivots]) {
@@ -62,6 +71,34 @@ void BlockTriangle(T* a, std::size_t w, int k0, int k1, double (*factors)[kBlock
 
 int DivideUp(int a, int b) { return (a + b - 1) / b; }
 
+// Claim and completion counts of one phase, on a cache line of their own.
+struct alignas(64) Phase {
+    std::atomic<int> claimed{0};
+    std::atomic<int> done{0};
+};
+
+// Polls before a member that waits for a phase sleeps (tens of
+// microseconds; a phase's last task takes about that long).
+constexpr int kSpinsBeforeSleep = 4000;
+
+void CompleteTask(Phase& phase, int tasks) {
+    if (phase.done.fetch_add(1, std::memory_order_acq_rel) + 1 == tasks) phase.done.notify_all();
+}
+
+// Returns once all `tasks` of the phase are done; what they wrote is
+// visible after.
+void AwaitPhase(Phase& phase, int tasks) {
+    int done = phase.done.load(std::memory_order_acquire);
+    for (int spin = 0; done != tasks && spin < kSpinsBeforeSleep; ++spin) {
+        __builtin_ia32_pause();
+        done = phase.done.load(std::memory_order_acquire);
+    }
+    while (done != tasks) {
+        phase.done.wait(done, std::memory_order_acquire);
+        done = phase.done.load(std::memory_order_acquire);
+    }
+}
+
 template <class T>
 struct TeamElimination {
     T* a;
@@ -69,67 +106,55 @@ struct TeamElimination {
     int height;
     int steps;
     double* scratch;
-    PathPhases<T> phases;
-    WorkerTeam* team;
+    PathKernels<T> path;
+    int members;
+    Phase* phases;  // two per block: the chunks, then the rows below
     double factors[kBlockPivots][kBlockPivots];
-    std::atomic<int> nextChunk{0};
-    std::atomic<int> nextBatch{0};
 
     int BlockEnd(int k0) const { return steps - k0 > kBlockPivots ? k0 + kBlockPivots : steps; }
 
-    // Phase 2 of block [k0, k1): column chunks right of the block.
-    void FinishRightInChunks(int k0, int k1, int members) {
+    // Step 2 of block [k0, k1): column chunks right of the block.
+    void FinishRightInChunks(int k0, int k1, Phase& phase) {
         const int span = width - k1;
-        const int chunks = members == 1 ? 1 : members * 4;
-        const int chunk = DivideUp(DivideUp(span, chunks), kChunkAlign) * kChunkAlign;
-        if (chunk == 0) return;
-        for (int c = nextChunk.fetch_add(1, std::memory_order_relaxed); c * chunk < span;
-             c = nextChunk.fetch_add(1, std::memory_order_relaxed)) {
-            const int from = k1 + c * chunk;
-            const int to = span - c * chunk > chunk ? from + chunk : width;
-            phases.finishRight(a, width, k0, k1, from, to, factors, scratch);
+        const int chunk = DivideUp(DivideUp(span, members == 1 ? 1 : members * 4), kChunkAlign) * kChunkAlign;
+        const int tasks = chunk > 0 ? DivideUp(span, chunk) : 0;
+        for (int t = phase.claimed.fetch_add(1, std::memory_order_relaxed); t < tasks;
+             t = phase.claimed.fetch_add(1, std::memory_order_relaxed)) {
+            const int from = k1 + t * chunk;
+            const int to = span - t * chunk > chunk ? from + chunk : width;
+            path.finishRight(a, width, k0, k1, from, to, factors, scratch);
+            CompleteTask(phase, tasks);
         }
+        AwaitPhase(phase, tasks);
     }
 
-    // Phase 3 of block [k0, k1): rows [first, height) in batches.
-    void RowsBelowInBatches(int k0, int k1, int first, int members) {
-        const int batch = members == 1 ? height - first : kBatchRows;
-        if (batch <= 0) return;
-        for (int row = first + nextBatch.fetch_add(1, std::memory_order_relaxed) * batch; row < height;
-             row = first + nextBatch.fetch_add(1, std::memory_order_relaxed) * batch) {
-            const int end = height - row > batch ? row + batch : height;
-            phases.rowsBelow(a, width, k0, k1, row, end, scratch);
+    // Step 3 of block [k0, k1), with step 1 of the next block as task 0.
+    void RowsBelow(int k0, int k1, Phase& phase) {
+        const bool next = k1 < steps;
+        const int k2 = next ? BlockEnd(k1) : k1;
+        const int batch = members == 1 ? height - k2 : kBatchRows;
+        const int batches = batch > 0 ? DivideUp(height - k2, batch) : 0;
+        const int tasks = batches + (next ? 1 : 0);
+        for (int t = phase.claimed.fetch_add(1, std::memory_order_relaxed); t < tasks;
+             t = phase.claimed.fetch_add(1, std::memory_order_relaxed)) {
+            if (next && t == 0) {
+                path.rowsBelow(a, width, k0, k1, k1, k2, scratch);
+                BlockTriangle(a, static_cast<std::size_t>(width), k1, k2, factors);
+            } else {
+                const int row = k2 + (t - (next ? 1 : 0)) * batch;
+                path.rowsBelow(a, width, k0, k1, row, height - row > batch ? row + batch : height, scratch);
+            }
+            CompleteTask(phase, tasks);
         }
+        AwaitPhase(phase, tasks);
     }
 
-    // Phase 1 runs ahead: in phase 3 of a block, member 0 first finishes the
-    // next block's rows and works that block's triangle, while the others
-    // take the rows further down. Two barriers per block instead of three.
     void operator()(int member) {
-        const std::size_t w = static_cast<std::size_t>(width);
-        const int members = team->Size();
-        if (member == 0) BlockTriangle(a, w, 0, BlockEnd(0), factors);
-        team->Sync();
-        for (int k0 = 0; k0 < steps; k0 += kBlockPivots) {
+        for (int k0 = 0, block = 0; k0 < steps; k0 += kBlockPivots, ++block) {
+            if (member == 0) NotePivotStep(k0);  // one writer for the progress line
             const int k1 = BlockEnd(k0);
-            if (member == 0) {
-                NotePivotStep(k0);  // one writer for the progress line
-                nextBatch.store(0, std::memory_order_relaxed);
-            }
-            FinishRightInChunks(k0, k1, members);
-            team->Sync();
-
-            int shared = k1;
-            if (k1 < steps) {
-                shared = BlockEnd(k1);
-                if (member == 0) {
-                    phases.rowsBelow(a, width, k0, k1, k1, shared, scratch);
-                    BlockTriangle(a, w, k1, shared, factors);
-                    nextChunk.store(0, std::memory_order_relaxed);
-                }
-            }
-            RowsBelowInBatches(k0, k1, shared, members);
-            team->Sync();
+            FinishRightInChunks(k0, k1, phases[2 * block]);
+            RowsBelow(k0, k1, phases[2 * block + 1]);
         }
     }
 };
@@ -140,7 +165,11 @@ bool RunTeam(T* data, int width, int height, EliminationPath path, double* scrat
     const int steps = EliminationSteps(width, height);
     if (steps == 0) return true;
     if (sizeof(T) == sizeof(float) && !scratch) return false;
-    TeamElimination<T> work{data, width, height, steps, scratch, PhasesFor<T>(path), &team, {}};
+    const std::size_t blocks = static_cast<std::size_t>(DivideUp(steps, kBlockPivots));
+    std::unique_ptr<Phase[]> phases(new (std::nothrow) Phase[2 * blocks]);
+    if (!phases) return false;
+    TeamElimination<T> work{data, width, height, steps, scratch, KernelsFor<T>(path), team.Size(), phases.get(), {}};
+    BlockTriangle(data, static_cast<std::size_t>(width), 0, work.BlockEnd(0), work.factors);
     team.Run(work);
     return true;
 }

@@ -1,18 +1,12 @@
-// The team's threads sleep on a generation counter between jobs; the
-// barrier spins briefly (phases of the elimination are short) and then
-// sleeps, so a busy machine does not lose a core to waiting.
+// The team's threads sleep on a generation counter between jobs. A job is
+// open to them until member 0 has finished it; a thread that wakes later
+// finds it closed and goes back to sleep, so nobody waits for a thread that
+// the system has not run yet.
 #include "cpu/worker_team.h"
 
 #include <new>
 #include <system_error>
 #include <utility>
-
-namespace {
-
-// About a few microseconds of polling before a waiting member sleeps.
-constexpr int kSpinsBeforeSleep = 4000;
-
-}  // namespace
 
 bool WorkerTeam::StartThread(std::thread& thread, std::function<void()> body) {
     // std::thread reports a refused thread only by throwing.
@@ -51,31 +45,35 @@ void WorkerTeam::WorkerLoop(int member) {
         jobGeneration.wait(seen, std::memory_order_acquire);
         seen = jobGeneration.load(std::memory_order_acquire);
         if (stopping) return;
+        if (!Join()) continue;
         job(jobContext, member);
-        Sync();
+        Leave();
     }
+}
+
+bool WorkerTeam::Join() {
+    unsigned state = joined.load(std::memory_order_acquire);
+    do {
+        if (state & kClosed) return false;
+    } while (!joined.compare_exchange_weak(state, state + 1, std::memory_order_acq_rel, std::memory_order_acquire));
+    return true;
+}
+
+void WorkerTeam::Leave() {
+    if (joined.fetch_sub(1, std::memory_order_acq_rel) - 1 == kClosed) joined.notify_all();
 }
 
 void WorkerTeam::RunErased(void (*runJob)(void*, int), void* context) {
     job = runJob;
     jobContext = context;
+    joined.store(0, std::memory_order_release);
     jobGeneration.fetch_add(1, std::memory_order_release);
     jobGeneration.notify_all();
     runJob(context, 0);
-    Sync();
-}
-
-void WorkerTeam::Sync() {
-    const unsigned round = syncGeneration.load(std::memory_order_acquire);
-    if (arrived.fetch_add(1, std::memory_order_acq_rel) + 1 == size) {
-        arrived.store(0, std::memory_order_relaxed);
-        syncGeneration.fetch_add(1, std::memory_order_release);
-        syncGeneration.notify_all();
-        return;
+    // Close the job, then wait for the members inside it to leave.
+    unsigned state = joined.fetch_or(kClosed, std::memory_order_acq_rel) | kClosed;
+    while (state != kClosed) {
+        joined.wait(state, std::memory_order_acquire);
+        state = joined.load(std::memory_order_acquire);
     }
-    for (int spin = 0; spin < kSpinsBeforeSleep; ++spin) {
-        if (syncGeneration.load(std::memory_order_acquire) != round) return;
-        __builtin_ia32_pause();
-    }
-    syncGeneration.wait(round, std::memory_order_acquire);
 }

@@ -3,6 +3,11 @@
 // start when the team is made, so that no timed interval pays for their
 // creation, and sleep between jobs. The calling thread is member 0 of every
 // job; a thread that the system refuses leaves a smaller team.
+//
+// The other members join a job when the system runs them, which on a busy
+// machine may be late or, for a short job, never: a job must let whichever
+// members take part do all of its work (member 0 alone included). Run
+// returns when member 0 is done and every member that joined has left.
 #include <atomic>
 #include <functional>
 #include <thread>
@@ -19,25 +24,23 @@ public:
     WorkerTeam(const WorkerTeam&) = delete;
     WorkerTeam& operator=(const WorkerTeam&) = delete;
 
-    // Members of every job: the threads started and the caller.
+    // Members a job may have: the threads started and the caller.
     int Size() const { return size; }
 
-    // Runs job(member) on every member, member 0 on the calling thread, and
-    // returns when all of them have finished.
+    // Runs job(member) on member 0 (the calling thread) and on every other
+    // member that joins in time.
     template <class Job>
     void Run(Job& job) {
         RunErased([](void* context, int member) { (*static_cast<Job*>(context))(member); }, &job);
     }
-
-    // Barrier for the members of a running job: returns once every member
-    // has called it; what each wrote before is visible to all after.
-    void Sync();
 
     static bool StartThread(std::thread& thread, std::function<void()> body);
 
 private:
     void RunErased(void (*job)(void*, int), void* context);
     void WorkerLoop(int member);
+    bool Join();
+    void Leave();
 
     int size = 1;
     std::vector<std::thread> threads;
@@ -46,7 +49,8 @@ private:
     void (*job)(void*, int) = nullptr;
     void* jobContext = nullptr;
     bool stopping = false;
-    // Barrier state: members arrived in this round, and the round count.
-    std::atomic<int> arrived{0};
-    std::atomic<unsigned> syncGeneration{0};
+    // Members inside the current job, and kClosed once member 0 is done:
+    // from then on nobody joins.
+    static constexpr unsigned kClosed = 1u << 31;
+    std::atomic<unsigned> joined{kClosed};
 };

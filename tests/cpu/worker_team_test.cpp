@@ -1,10 +1,14 @@
 // The team of the multi-threaded sections: its size when the system refuses
-// threads, every member running each job once, the barrier between phases,
-// and the elimination on a team that got fewer threads than it asked for.
+// threads, jobs that a member not yet run by the system does not hold up,
+// and the elimination on such teams.
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstring>
+#include <latch>
+#include <memory>
+#include <thread>
 #include <vector>
 
 #include "cpu/elimination.h"
@@ -22,7 +26,25 @@ WorkerTeam::ThreadStarter RefuseAfter(int allowed) {
     };
 }
 
-TEST(WorkerTeam, RefusedThreadsLeaveASmallerTeamThatStillWorks) {
+// A starter whose threads do nothing until `gate` opens, as threads that a
+// busy system has not run yet.
+WorkerTeam::ThreadStarter HeldBack(std::latch& gate) {
+    return [&gate](std::thread& thread, std::function<void()> body) {
+        return WorkerTeam::StartThread(thread, [&gate, body = std::move(body)] {
+            gate.wait();
+            body();
+        });
+    };
+}
+
+// How often each member ran a job.
+struct Attendance {
+    explicit Attendance(int members) : runs(static_cast<std::size_t>(members)) {}
+    void operator()(int member) { runs[static_cast<std::size_t>(member)].fetch_add(1); }
+    std::vector<std::atomic<int>> runs;
+};
+
+TEST(WorkerTeam, RefusedThreadsLeaveASmallerTeam) {
     struct Case {
         int wanted;
         int allowed;
@@ -38,49 +60,68 @@ TEST(WorkerTeam, RefusedThreadsLeaveASmallerTeamThatStillWorks) {
         SCOPED_TRACE(testing::Message() << c.wanted << " wanted, " << c.allowed << " allowed");
         WorkerTeam team(c.wanted, RefuseAfter(c.allowed));
         ASSERT_EQ(team.Size(), c.size);
-        // Two jobs on one team: each member runs each job exactly once.
+        // Member 0 runs every job; the others at most once each.
         for (int job = 0; job < 2; ++job) {
-            std::vector<std::atomic<int>> runs(static_cast<std::size_t>(c.size));
-            auto count = [&](int member) { runs[static_cast<std::size_t>(member)].fetch_add(1); };
-            team.Run(count);
-            for (const auto& r : runs) EXPECT_EQ(r.load(), 1);
+            Attendance attendance(c.size);
+            team.Run(attendance);
+            EXPECT_EQ(attendance.runs[0].load(), 1);
+            for (const auto& r : attendance.runs) EXPECT_LE(r.load(), 1);
         }
     }
 }
 
-// After Sync every member sees what all of them wrote before it.
-TEST(WorkerTeam, SyncSeparatesPhases) {
-    WorkerTeam team(3);
-    const int members = team.Size();
-    std::vector<int> written(static_cast<std::size_t>(members), 0);
-    std::atomic<int> mismatches{0};
-    auto phases = [&](int member) {
-        for (int round = 1; round <= 200; ++round) {
-            written[static_cast<std::size_t>(member)] = round;
-            team.Sync();
-            for (int other : written)
-                if (other != round) mismatches.fetch_add(1);
-            team.Sync();
+// A job ends when member 0 is done, whether or not the system has run the
+// other threads; once it runs them they join the jobs that follow.
+TEST(WorkerTeam, MembersNotYetRunHoldNothingUp) {
+    std::latch gate(1);
+    WorkerTeam team(3, HeldBack(gate));
+    ASSERT_EQ(team.Size(), 3);
+    Attendance first(3);
+    team.Run(first);
+    EXPECT_EQ(first.runs[0].load(), 1);
+    EXPECT_EQ(first.runs[1].load() + first.runs[2].load(), 0);
+
+    gate.count_down();
+    // Member 0 waits (a bounded while) until both others have joined.
+    std::atomic<int> joined{0};
+    bool allJoined = false;
+    auto gather = [&](int member) {
+        if (member != 0) {
+            joined.fetch_add(1);
+            return;
         }
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (joined.load() < 2 && std::chrono::steady_clock::now() < until) std::this_thread::yield();
+        allJoined = joined.load() == 2;
     };
-    team.Run(phases);
-    EXPECT_EQ(mismatches.load(), 0);
+    team.Run(gather);
+    EXPECT_TRUE(allJoined);
 }
 
-// A team that was refused threads eliminates exactly like the single-thread
-// kernel.
-TEST(WorkerTeam, EliminationOnAReducedTeamMatchesTheSingleThreadKernel) {
+// Teams that got fewer threads than they asked for, or whose threads the
+// system has not run, eliminate exactly like the single-thread kernel.
+TEST(WorkerTeam, EliminationOnReducedTeamsMatchesTheSingleThreadKernel) {
     const int width = 101;
     const int height = 100;
     std::vector<double> input(static_cast<std::size_t>(width) * height);
     for (std::size_t k = 0; k < input.size(); ++k) input[k] = static_cast<double>((k * 7919) % 1001 + 1);
     std::vector<double> single = input;
     ASSERT_TRUE(EliminateBlocked(single.data(), width, height, BestEliminationPath()));
-    WorkerTeam team(7, RefuseAfter(1));
-    ASSERT_EQ(team.Size(), 2);
-    std::vector<double> shared = input;
-    ASSERT_TRUE(EliminateBlockedTeam(shared.data(), width, height, BestEliminationPath(), team));
-    EXPECT_EQ(std::memcmp(single.data(), shared.data(), single.size() * sizeof(double)), 0);
+    auto sameAsSingle = [&](WorkerTeam& team) {
+        std::vector<double> shared = input;
+        EXPECT_TRUE(EliminateBlockedTeam(shared.data(), width, height, BestEliminationPath(), team));
+        return std::memcmp(single.data(), shared.data(), single.size() * sizeof(double)) == 0;
+    };
+
+    WorkerTeam refused(7, RefuseAfter(1));
+    ASSERT_EQ(refused.Size(), 2);
+    EXPECT_TRUE(sameAsSingle(refused));
+
+    std::latch gate(1);
+    WorkerTeam heldBack(4, HeldBack(gate));
+    EXPECT_TRUE(sameAsSingle(heldBack));  // member 0 alone
+    gate.count_down();
+    EXPECT_TRUE(sameAsSingle(heldBack));  // the others join when they run
 }
 
 }  // namespace
