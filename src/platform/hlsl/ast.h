@@ -100,6 +100,7 @@ struct StateAssignment {
     std::string profile;     // Compile: "ps_2_0"
     std::string entry;       // Compile: function name
     std::vector<Expr*> args; // Compile: uniform arguments
+    std::vector<std::string> orTerms;  // `A | B | 4`: the terms after the first, as written
 };
 
 enum class Storage : uint8_t { Global, Local, Param };

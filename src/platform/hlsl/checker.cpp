@@ -1310,7 +1310,16 @@ void Checker::Run()
         case TopLevel::Kind::Var: {
             Var* v = item.var;
             if (v->type.base == Base::String) {
-                if (v->init) v->init = CheckExpr(v->init);
+                // Strings (and lists of them) are for the application; only
+                // their syntax matters here.
+                std::vector<Expr*> leaves;
+                if (v->init && v->init->kind == ExprKind::InitList) Flatten(v->init, leaves);
+                else if (v->init) leaves.push_back(CheckExpr(v->init));
+                for (Expr* l : leaves)
+                    if (!l->type.IsError() && l->type.base != Base::String)
+                        Error(l->loc, code::CannotConvert, "cannot convert from '" + TypeName(l->type) + "' to 'string'");
+                if (v->unsizedArray) v->type.arraySize = std::max<int>(1, static_cast<int>(leaves.size()));
+                v->init = nullptr;
                 Declare(v);
                 break;
             }

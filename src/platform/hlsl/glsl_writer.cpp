@@ -838,7 +838,10 @@ bool Writer::Run(const Function& entryDecl, const std::vector<Expr*>& uniformArg
         else if (s.name == "COLOR" && s.index < 2) src = "kd_COLOR" + std::to_string(s.index);
         else if (s.name == "VPOS") src = "vec4(gl_FragCoord.xy - vec2(0.5), 0.0, 0.0)";
         else if (s.name == "SV_POSITION") src = "gl_FragCoord";
-        else if (s.name == "POSITION" && s.index == 0) src = "vec4(0.0)";  // shared with the vertex shader, unread
+        else if (s.name == "VFACE") src = "vec4(gl_FrontFacing ? 1.0 : -1.0)";
+        // Vertex outputs in a structure shared with the vertex shader; the
+        // pixel stage has no such registers and reads zero.
+        else if ((s.name == "POSITION" || s.name == "PSIZE" || s.name == "FOG") && s.index == 0) src = "vec4(0.0)";
         else {
             diag_.Error(where, code::InvalidInputSemantic, "invalid ps input semantic '" + semantic + "'");
             ok_ = false;

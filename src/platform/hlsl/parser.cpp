@@ -603,6 +603,12 @@ private:
                                                  : std::strtod(n.text.c_str(), nullptr);
             if (negative) s.number = -s.number;
         }
+        // flags := value { '|' ( ident | integer ) }
+        while ((s.valueKind == StateAssignment::Value::Ident || s.valueKind == StateAssignment::Value::Number) &&
+               Accept("|")) {
+            if (Tok().kind != TokKind::Ident && Tok().kind != TokKind::IntLit) Fail(Tok(), "expected state value");
+            s.orTerms.push_back(Next().text);
+        }
         Expect(";");
         return s;
     }
