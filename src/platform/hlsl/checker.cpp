@@ -576,6 +576,11 @@ Expr* Checker::CheckIntrinsic(Expr* e)
         a[1] = Coerce(a[1], Type::Vector(Base::Float, 3));
         e->type = Type::Vector(Base::Float, 3);
         return e;
+    case I::D3DColorToUbyte4:
+        if (n != 1 || !numeric()) return noMatch();
+        a[0] = Coerce(a[0], Type::Vector(Base::Float, 4));
+        e->type = Type::Vector(Base::Int, 4);
+        return e;
     case I::Dst:
         if (n != 2 || !numeric()) return noMatch();
         a[0] = Coerce(a[0], Type::Vector(Base::Float, 4));
