@@ -116,6 +116,8 @@ struct Var {
     bool isConst = false;
     ParamDir dir = ParamDir::In;
     std::string semantic;
+    std::string reg;            // register(c3): "c3"; empty when none
+    Loc regLoc;
     Expr* init = nullptr;
     Expr* arraySize = nullptr;  // '[n]' as written; checked into type.arraySize
     Expr* arrayInner = nullptr; // '[n][m]': m, checked into type.arrayInner

@@ -112,6 +112,17 @@ bool BreaksOut(const Stmt* s)
     return BreaksOut(s->then) || BreaksOut(s->otherwise);
 }
 
+bool AlwaysReturns(const Stmt* s);
+
+// Whether control never runs past the end of `s` (within a switch).
+bool Leaves(const Stmt* s)
+{
+    if (s->kind == StmtKind::Break || s->kind == StmtKind::Continue || AlwaysReturns(s)) return true;
+    if (s->kind == StmtKind::Block && !s->body.empty()) return Leaves(s->body.back());
+    if (s->kind == StmtKind::If) return s->otherwise && Leaves(s->then) && Leaves(s->otherwise);
+    return false;
+}
+
 bool AlwaysReturns(const Stmt* s)
 {
     if (!s) return false;
@@ -588,7 +599,9 @@ Expr* Checker::CheckIntrinsic(Expr* e)
         e->type = Type::Vector(Base::Float, 4);
         return e;
     case I::Lit:
-        if (n != 3 || !numeric()) return noMatch();
+        if (n != 3 || !numeric() || !a[0]->type.IsScalarLike() || !a[1]->type.IsScalarLike() ||
+            !a[2]->type.IsScalarLike())
+            return noMatch();
         for (Expr*& x : a) x = Coerce(x, Type::Scalar(Base::Float));
         e->type = Type::Vector(Base::Float, 4);
         return e;
@@ -1051,7 +1064,7 @@ Expr* Checker::Condition(Expr* e)
 {
     e = CheckExpr(e);
     if (e->type.IsError()) return e;
-    if (!e->type.IsNumeric()) {
+    if (!e->type.IsScalarLike()) {
         Error(e->loc, code::CannotConvert, "cannot convert from '" + TypeName(e->type) + "' to 'bool'");
         return Fail(e);
     }
@@ -1103,18 +1116,31 @@ void Checker::CheckStmt(Stmt* s)
         bool hasDefault = false;
         scopes_.emplace_back();
         ++switches_;
+        // Shader models 2 and 3 let a label fall through only when it has
+        // no statements of its own.
+        const Stmt* last = nullptr;
         for (Stmt* b : s->body) {
             if (b->kind != StmtKind::Case) {
                 CheckStmt(b);
+                last = b;
                 continue;
             }
+            if (last && !Leaves(last))
+                Error(b->loc, code::Syntax, "a case with statements must end with break or return");
+            last = nullptr;
+            if (b == s->body.back()) Error(b->loc, code::Syntax, "a case label must be followed by a statement");
             if (!b->expr) {
                 if (hasDefault) Error(b->loc, code::DuplicateCase, "multiple default labels in switch");
                 hasDefault = true;
                 continue;
             }
             Loc start = StartLoc(b->expr);
-            b->expr = Coerce(CheckExpr(b->expr), Type::Scalar(Base::Int), true);
+            b->expr = CheckExpr(b->expr);
+            if (!b->expr->type.IsError() && b->expr->type.base == Base::Float) {
+                Error(start, code::NotLiteral, "case label must be an integer literal expression");
+                continue;
+            }
+            b->expr = Coerce(b->expr, Type::Scalar(Base::Int), true);
             std::vector<double> v;
             if (b->expr->type.IsError()) continue;
             if (!ConstValue(b->expr, v) || v.size() != 1) {
@@ -1139,7 +1165,9 @@ void Checker::CheckStmt(Stmt* s)
             Error(s->loc, code::Syntax,
                   std::string(s->kind == StmtKind::Break ? "break" : "continue") + " must be inside a loop");
         break;
-    case StmtKind::Discard: break;
+    case StmtKind::Discard:
+        if (switches_ > 0) Error(s->loc, code::Syntax, "discard is not allowed inside a switch");
+        break;
     case StmtKind::Return: {
         Type want = current_ ? current_->returnType : Type::Scalar(Base::Void);
         if (s->expr) {
@@ -1308,6 +1336,7 @@ void Checker::Run()
 {
     scopes_.clear();
     scopes_.emplace_back();
+    std::vector<std::string> registers;
     for (TopLevel& item : m_.items) {
         if (diag_.Full()) break;
         switch (item.kind) {
@@ -1329,6 +1358,7 @@ void Checker::Run()
                 break;
             }
             CheckVar(v);
+            CheckRegister(*v, registers);
             if (v->hasSamplerState && v->type.base != Base::Sampler)
                 Error(v->loc, code::CannotConvert, "'" + v->name + "': sampler_state needs a sampler variable");
             else if (v->hasSamplerState)
@@ -1344,6 +1374,33 @@ void Checker::Run()
             if (diag_.Full()) return;
             CheckPass(p);
         }
+}
+
+// register(xN) of a global: c for numbers (b also for bool), s or t for
+// samplers, t for textures; a constant register reserved by one variable.
+void Checker::CheckRegister(const Var& v, std::vector<std::string>& taken)
+{
+    if (v.reg.empty() || v.type.IsError()) return;
+    std::string r = Lower(v.reg);
+    size_t digits = 1;
+    while (digits < r.size() && r[digits] >= '0' && r[digits] <= '9') ++digits;
+    bool wellFormed = r.size() >= 2 && digits == r.size();
+    char kind = r[0];
+    Base b = v.type.base;
+    bool fits = b == Base::Sampler ? (kind == 's' || kind == 't')
+                : b == Base::Texture ? kind == 't'
+                : b == Base::Bool ? (kind == 'c' || kind == 'b')
+                                  : kind == 'c';
+    if (!wellFormed || !fits) {
+        Error(v.regLoc, code::InvalidRegister, "invalid register '" + v.reg + "' for '" + v.name + "'");
+        return;
+    }
+    // Samplers of different passes may share a sampler register.
+    if (kind == 'c' && std::find(taken.begin(), taken.end(), r) != taken.end()) {
+        Error(v.regLoc, code::InvalidRegister, "register '" + v.reg + "' is already reserved");
+        return;
+    }
+    taken.push_back(r);
 }
 
 // ---- passes -------------------------------------------------------------

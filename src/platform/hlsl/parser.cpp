@@ -114,6 +114,8 @@ const std::unordered_set<std::string> kModifiers = {
 
 struct Modifiers {
     bool isUniform = false, isStatic = false, isConst = false, in = false, out = false;
+    bool any = false;
+    Loc at;  // the first modifier
 };
 
 struct Abort {};
@@ -267,6 +269,17 @@ private:
         }
     }
 
+    // A declared name may be neither a type name nor an effect keyword.
+    void CheckName(const Token& t)
+    {
+        Type type;
+        bool typeName = t.kind == TokKind::Ident && BuiltinType(t.text, type) && type.base != Base::Texture &&
+                        type.base != Base::Sampler;
+        if (typeName || IsKeyword("technique") || IsKeyword("technique10") || IsKeyword("technique11") ||
+            IsKeyword("fxgroup"))
+            diag_.Error(t.loc, code::Syntax, "syntax error: unexpected token '" + t.text + "'");
+    }
+
     // ---- types ---------------------------------------------------------
     bool IsTypeName(const Token& t) const
     {
@@ -375,7 +388,12 @@ private:
     Modifiers ParseModifiers()
     {
         Modifiers mods;
+        std::unordered_set<std::string> seen;
+        mods.at = Tok().loc;
         while (Tok().kind == TokKind::Ident && kModifiers.count(Tok().text)) {
+            mods.any = true;
+            if (!seen.insert(Tok().text).second)
+                diag_.Error(Tok().loc, code::Syntax, "'" + Tok().text + "': duplicate modifier");
             const std::string& s = Next().text;
             if (s == "uniform") mods.isUniform = true;
             if (s == "static") mods.isStatic = true;
@@ -407,8 +425,14 @@ private:
             if (t.kind != TokKind::Ident) Fail(t, "expected semantic");
             ++p_;
             if ((t.text == "register" || t.text == "packoffset") && Accept("(")) {
+                // register([profile,] name): the name is checked with the
+                // variable's type.
                 while (!Accept(")")) {
                     if (AtEnd()) Fail(Tok(), "expected ')'");
+                    if (t.text == "register" && Tok().kind == TokKind::Ident && !Is(",", 1)) {
+                        lastRegister_ = Tok().text;
+                        lastRegisterLoc_ = Tok().loc;
+                    }
                     ++p_;
                 }
                 continue;
@@ -436,6 +460,7 @@ private:
             Type type = ParseType();
             do {
                 Loc at = Tok().loc;
+                CheckName(Tok());
                 std::string name = ExpectIdent();
                 if (types_.count(name)) diag_.Error(at, code::Redefinition, "'" + name + "': type redefinition");
                 types_[name] = type;
@@ -451,15 +476,25 @@ private:
             return;
         }
         Modifiers mods = ParseModifiers();
+        if (mods.in || mods.out)
+            diag_.Error(mods.at, code::Syntax, "'in' and 'out' are only for function parameters");
+        if (mods.isStatic && mods.isUniform)
+            diag_.Error(mods.at, code::Syntax, "a variable cannot be both 'static' and 'uniform'");
         if (Tok().IsIdent("struct") && (Is("{", 1) || Is("{", 2))) {
+            Loc at = Tok().loc;
+            bool named = Tok(1).kind == TokKind::Ident;
             Type st = ParseType();
-            if (Accept(";")) return;
+            if (Accept(";")) {
+                if (!named) diag_.Error(at, code::Syntax, "an unnamed struct declares nothing");
+                return;
+            }
             GlobalDeclarators(st, mods);
             return;
         }
         if (!IsTypeName(Tok())) Fail(Tok(), "expected declaration");
         Type type = ParseType();
         if (Tok().kind == TokKind::Ident && Is("(", 1)) {
+            if (mods.isUniform) diag_.Error(mods.at, code::Syntax, "a function cannot return a 'uniform' value");
             FunctionDecl(type);
             return;
         }
@@ -484,6 +519,7 @@ private:
     {
         Var* v = m_.NewVar();
         v->loc = Tok().loc;
+        CheckName(Tok());
         v->name = ExpectIdent();
         v->type = type;
         v->storage = storage;
@@ -503,7 +539,10 @@ private:
                 if (v->unsizedArray || Is("[")) Fail(Tok(), "arrays of more than two dimensions are not supported");
             }
         }
+        lastRegister_.clear();
         v->semantic = Semantics();
+        v->reg = lastRegister_;
+        v->regLoc = lastRegisterLoc_;
         SkipAnnotations();
         if (Accept("=")) {
             if (IsKeyword("sampler_state")) {
@@ -651,9 +690,15 @@ private:
         if (!Accept(")")) {
             do {
                 Modifiers mods = ParseModifiers();
+                if (mods.out && (mods.isUniform || mods.isConst))
+                    diag_.Error(mods.at, code::Syntax, "an output parameter cannot be 'uniform' or 'const'");
                 Type pt = ParseType();
                 Var* v = Declarator(pt, mods, Storage::Param);
                 v->dir = mods.out ? (mods.in ? ParamDir::InOut : ParamDir::Out) : ParamDir::In;
+                if (v->init && v->dir != ParamDir::In)
+                    diag_.Error(v->loc, code::Syntax, "'" + v->name + "': an output parameter cannot have a default value");
+                if (!v->init && !f->params.empty() && f->params.back()->init)
+                    diag_.Error(v->loc, code::Syntax, "'" + v->name + "': missing default value");
                 f->params.push_back(v);
             } while (Accept(","));
             Expect(")");
@@ -689,7 +734,11 @@ private:
     // attributes := { '[' ident [ '(' expr ')' ] ']' }
     void SkipAttributes()
     {
+        bool unroll = false, loop = false;
+        Loc at = Tok().loc;
         while (Is("[") && Tok(1).kind == TokKind::Ident) {
+            unroll = unroll || Tok(1).text == "unroll";
+            loop = loop || Tok(1).text == "loop" || Tok(1).text == "fastopt";
             p_ += 2;
             if (Accept("(")) {
                 Expression();
@@ -697,6 +746,7 @@ private:
             }
             Expect("]");
         }
+        if (unroll && loop) diag_.Error(at, code::LoopAndUnroll, "can't use loop and unroll attributes together");
     }
 
     bool IsDeclarationStart() const
@@ -820,6 +870,8 @@ private:
         if (IsDeclarationStart()) {
             Stmt* s = m_.NewStmt(StmtKind::Decl, at);
             Modifiers mods = ParseModifiers();
+            if (mods.in || mods.out || mods.isUniform)
+                diag_.Error(mods.at, code::Syntax, "'in', 'out' and 'uniform' are not for local variables");
             Type type = ParseType();
             do {
                 s->decls.push_back(Declarator(type, mods, Storage::Local));
@@ -1055,6 +1107,8 @@ private:
         Fail(t, "expected expression");
     }
 
+    std::string lastRegister_;  // of the last register(...) read
+    Loc lastRegisterLoc_;
     const std::vector<Token>& t_;
     Module& m_;
     Diagnostics& diag_;

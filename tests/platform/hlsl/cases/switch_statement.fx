@@ -1,4 +1,5 @@
-// switch with fall-through, default and break, inside a loop as well.
+// switch with labels sharing statements, default and break, inside a loop
+// as well.
 float4 k;
 
 float Pick(int i)
@@ -6,7 +7,6 @@ float Pick(int i)
     float r = 0;
     switch (i) {
     case 0:
-        r += 1;
     case 1:
         r += 10;
         break;
@@ -39,10 +39,10 @@ technique TMinimal { pass P { PixelShader = compile ps_3_0 Minimal(); } }
 
 //! run T
 //! set k 0 1 2 0
-//! expect rgba 11 10 100 3
+//! expect rgba 10 10 100 3
 //! run T
 //! set k 7 -1 0 0
-//! expect rgba -1 -1 11 3
+//! expect rgba -1 -1 10 3
 //! run TMinimal
 //! set k 0 0 0 0
 //! expect r 1
