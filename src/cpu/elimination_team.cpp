@@ -30,8 +30,8 @@ namespace {
 
 // Columns of a chunk are a multiple of the widest register tile.
 constexpr int kChunkAlign = 16;
-// Rows of a batch: two row groups of the kernel.
-constexpr int kBatchRows = 8;
+// Rows of a batch: one row group of the kernel.
+constexpr int kBatchRows = 4;
 
 // The two entry points of one vector path.
 template <class T>
