@@ -15,14 +15,14 @@
 #include <sys/resource.h>
 
 #include "cpu/cpu_gpgpu.h"
-#include "scratch_dir.h"
 #include "report/globals.h"
+#include "scratch_folder.h"
 #include "win32_hooks.h"
 
 namespace {
 
 std::string WriteFile(const std::string& name, const std::string& text) {
-    const std::string path = TempPath(name);
+    const std::string path = ScratchFolder::ScratchPath(name);
     std::ofstream(path, std::ios::binary) << text;
     return path;
 }
@@ -33,6 +33,8 @@ std::string ReadFile(const std::string& path) {
     s << in.rdbuf();
     return s.str();
 }
+
+using CpuGpgpu = ScratchFolder;
 
 template <class T>
 std::vector<T> Elements(const CPUgpgpu<T>& m, const T* array) {
@@ -48,7 +50,7 @@ bool SameBits(const std::vector<T>& a, const std::vector<T>& b) {
 template <class T>
 std::string ComputeAndReport(const std::string& input, std::vector<T>* result) {
     const std::string in = WriteFile("in.txt", input);
-    const std::string out = TempPath("rows.txt");
+    const std::string out = ScratchFolder::ScratchPath("rows.txt");
     std::remove(out.c_str());
     CPUgpgpu<T> m;
     m.InputData(in.c_str(), false);
@@ -65,7 +67,7 @@ struct ExampleCase {
     const char* doubleLine;
 };
 
-class WorkedExamples : public ::testing::TestWithParam<ExampleCase> {};
+class WorkedExamples : public ScratchFolderWithParam<ExampleCase> {};
 
 TEST_P(WorkedExamples, ResultRowsInBothPrecisions) {
     EXPECT_EQ(ComputeAndReport<float>(GetParam().input, nullptr), GetParam().floatLine);
@@ -82,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ExampleCase{"NoRows", "3 0\n", "", ""}),
     [](const ::testing::TestParamInfo<ExampleCase>& info) { return std::string(info.param.name); });
 
-TEST(CPUgpgpu, FloatExampleKeepsTheNegativeResidueBitForBit) {
+TEST_F(CpuGpgpu, FloatExampleKeepsTheNegativeResidueBitForBit) {
     std::vector<float> f;
     ComputeAndReport<float>("3 2\n3 1 2 \n1 2 3 \n", &f);
     EXPECT_TRUE(SameBits(f, {3.0f, 1.0f, 2.0f, -std::ldexp(1.0f, -25), 1.6666666269302368f, 2.3333332538604736f}));
@@ -91,7 +93,7 @@ TEST(CPUgpgpu, FloatExampleKeepsTheNegativeResidueBitForBit) {
     EXPECT_TRUE(SameBits(d, {3.0, 1.0, 2.0, 0.0, 1.6666666666666667, 2.3333333333333335}));
 }
 
-TEST(CPUgpgpu, ZeroPivotGoesOnWithIeeeResults) {
+TEST_F(CpuGpgpu, ZeroPivotGoesOnWithIeeeResults) {
     std::vector<float> f;
     ComputeAndReport<float>("3 2\n0 1 1 \n1 1 2 \n", &f);
     EXPECT_TRUE(std::isnan(f[3]));
@@ -133,13 +135,13 @@ void CheckReload() {
     EXPECT_TRUE(SameBits(Elements(m, m.data), first));
 }
 
-TEST(CPUgpgpu, ReloadRestoresBitForBitAndComputeRepeats) {
+TEST_F(CpuGpgpu, ReloadRestoresBitForBitAndComputeRepeats) {
     CheckReload<float>();
     CheckReload<double>();
 }
 
 // Both precisions start from the single-precision values of the file.
-TEST(CPUgpgpu, DoubleInstanceLoadsSinglePrecisionValues) {
+TEST_F(CpuGpgpu, DoubleInstanceLoadsSinglePrecisionValues) {
     const std::string in = WriteFile("tenth.txt", "2 1\n0.1 1e-3\n");
     CPUgpgpu<double> m;
     m.InputData(in.c_str(), false);
@@ -150,7 +152,7 @@ TEST(CPUgpgpu, DoubleInstanceLoadsSinglePrecisionValues) {
 template <class T>
 std::string ProbeLine(double a, double b) {
     const std::string in = WriteFile("probe.txt", "4 1\n");  // header only: fake load reads no values
-    const std::string out = TempPath("probe_out.txt");
+    const std::string out = ScratchFolder::ScratchPath("probe_out.txt");
     std::remove(out.c_str());
     CPUgpgpu<T> m;
     m.InputData(in.c_str(), true);
@@ -161,16 +163,16 @@ std::string ProbeLine(double a, double b) {
     return ReadFile(out);
 }
 
-TEST(CPUgpgpu, PrecisionProbeLinesAfterHeaderOnlyLoad) {
+TEST_F(CpuGpgpu, PrecisionProbeLinesAfterHeaderOnlyLoad) {
     EXPECT_EQ(ProbeLine<double>(30.0, 65.0),
               "30.00000000000000000000, 65.00000000000000000000, 0.46153846153846156408, 0.46153846153846156408\n");
     EXPECT_EQ(ProbeLine<float>(0.3, 0.65),
               "0.30000001192092895508, 0.64999997615814208984, 0.46153849363327026367, 0.46153846383094787598\n");
 }
 
-TEST(CPUgpgpu, MultiplyScalesEveryCellAndReloadUndoesIt) {
+TEST_F(CpuGpgpu, MultiplyScalesEveryCellAndReloadUndoesIt) {
     const std::string in = WriteFile("mul.txt", "5 2\n1 2 3 4 5 \n6 7 8 9 1001 \n");
-    const std::string out = TempPath("mul_out.txt");
+    const std::string out = ScratchFolder::ScratchPath("mul_out.txt");
     std::remove(out.c_str());
     CPUgpgpu<float> m;
     m.InputData(in.c_str(), false);
@@ -187,8 +189,8 @@ TEST(CPUgpgpu, MultiplyScalesEveryCellAndReloadUndoesIt) {
 
 // An explicit source writes a numbered debug block; each element type
 // counts its own blocks.
-TEST(CPUgpgpu, ExplicitSourceWritesNumberedDebugBlocks) {
-    const std::string out = TempPath("debug.txt");
+TEST_F(CpuGpgpu, ExplicitSourceWritesNumberedDebugBlocks) {
+    const std::string out = ScratchFolder::ScratchPath("debug.txt");
     std::remove(out.c_str());
     float f[6] = {1, 2, 3, 4, 5, 6};
     double d[2] = {7, 8};
@@ -208,21 +210,21 @@ struct ProcessorCase {
     const char* note;
 };
 
-class ProcessorDescription : public ::testing::TestWithParam<ProcessorCase> {};
+class ProcessorDescription : public ScratchFolderWithParam<ProcessorCase> {};
 
 TEST_P(ProcessorDescription, FallsBackPieceByPiece) {
     const ProcessorCase& c = GetParam();
-    const std::string cpuinfo = TempPath(std::string("cpuinfo_") + c.name);
+    const std::string cpuinfo = ScratchFolder::ScratchPath(std::string("cpuinfo_") + c.name);
     std::remove(cpuinfo.c_str());
     if (c.cpuinfo) WriteFile(std::string("cpuinfo_") + c.name, c.cpuinfo);
-    const std::string cpuDir = TempPath(std::string("cpudir_") + c.name);
+    const std::string cpuDir = ScratchFolder::ScratchPath(std::string("cpudir_") + c.name);
     std::filesystem::create_directories(cpuDir + "/cpu0/cpufreq");
     const std::string freq = cpuDir + "/cpu0/cpufreq/cpuinfo_max_freq";
     std::remove(freq.c_str());
     if (c.maxFreqKHz) std::ofstream(freq) << c.maxFreqKHz << "\n";
     KdSetRegistrySources(cpuinfo.c_str(), cpuDir.c_str());
 
-    const std::string out = TempPath(std::string("note_") + c.name);
+    const std::string out = ScratchFolder::ScratchPath(std::string("note_") + c.name);
     std::snprintf(fileNameOut, sizeof fileNameOut, "%s", out.c_str());
     std::remove(out.c_str());
     CPUgpgpu<float>().LogInfo();
@@ -249,7 +251,7 @@ struct GuardCase {
     bool floatFails;
 };
 
-class SizeGuardEndsTheRun : public ::testing::TestWithParam<GuardCase> {};
+class SizeGuardEndsTheRun : public ScratchFolderWithParam<GuardCase> {};
 
 template <class T>
 void LoadOnly(const std::string& path) {
@@ -277,7 +279,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // An allocation that the guard lets through but the allocator can't
 // satisfy ends the run the same way.
-TEST(SizeGuardEndsTheRun, AllocatorWithoutMemory) {
+TEST_F(SizeGuardEndsTheRun, AllocatorWithoutMemory) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "AddressSanitizer maps terabytes of shadow memory at start-up; "
                     "under a 512 MiB address-space cap the child dies before the loader runs";
@@ -291,10 +293,10 @@ TEST(SizeGuardEndsTheRun, AllocatorWithoutMemory) {
     EXPECT_EXIT(loadWithLittleMemory(), ::testing::ExitedWithCode(255), "Not enough memory for the matrix");
 }
 
-TEST(CPUgpgpu, UnreadableInputFileShowsTheUsage) {
-    const std::string folder = TempPath("folder_input.txt");
+TEST_F(CpuGpgpu, UnreadableInputFileShowsTheUsage) {
+    const std::string folder = ScratchFolder::ScratchPath("folder_input.txt");
     std::filesystem::create_directories(folder);
-    for (const std::string& path : {TempPath("does_not_exist.txt"), folder}) {
+    for (const std::string& path : {ScratchFolder::ScratchPath("does_not_exist.txt"), folder}) {
         EXPECT_EXIT(LoadOnly<float>(path), ::testing::ExitedWithCode(1), "Help!") << path;
     }
 }

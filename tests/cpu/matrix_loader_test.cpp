@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "cpu/matrix_loader.h"
-#include "scratch_dir.h"
+#include "scratch_folder.h"
 
 namespace {
 
 std::string WriteFile(const std::string& name, const std::string& text) {
-    const std::string path = TempPath(name);
+    const std::string path = ScratchFolder::ScratchPath(name);
     std::FILE* f = std::fopen(path.c_str(), "wb");
     EXPECT_NE(f, nullptr);
     std::fwrite(text.data(), 1, text.size(), f);
@@ -90,7 +90,7 @@ struct TextCase {
     const char* text;
 };
 
-class LoaderMatchesScan : public ::testing::TestWithParam<TextCase> {};
+class LoaderMatchesScan : public ScratchFolderWithParam<TextCase> {};
 
 TEST_P(LoaderMatchesScan, SameValuesAsTheScan) { ExpectSameAsStream(GetParam().name, GetParam().text); }
 
@@ -125,13 +125,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The text cases above hold no NUL byte except where written with the
 // length; this one needs the explicit length.
-TEST(LoaderMatchesScan, NulByteInsideTheValues) {
+TEST_F(LoaderMatchesScan, NulByteInsideTheValues) {
     const std::string text("3 1\n1 \0 2 3\n", 12);
     ExpectSameAsStream("nul_explicit", text);
 }
 
 // Fuzzed files: random runs of the characters that matter to a number scan.
-TEST(LoaderMatchesScan, FuzzedFiles) {
+TEST_F(LoaderMatchesScan, FuzzedFiles) {
     const std::string alphabet =
         std::string("0123456789012345678901234567890123456789..--++eEeExXpPinfatyINFATY()_   \n\n\t\r\v\f\xff") +
         std::string(1, '\0');
@@ -152,7 +152,7 @@ TEST(LoaderMatchesScan, FuzzedFiles) {
 
 // Fuzzed files built from whole tokens, mostly valid numbers, so that the
 // scan goes on far into the file.
-TEST(LoaderMatchesScan, FuzzedTokens) {
+TEST_F(LoaderMatchesScan, FuzzedTokens) {
     const std::vector<std::string> tokens = {"1", "0", "-3", "+4", "12.5", ".5", "5.", "1e3", "2E-5", "-0",
                                              "1e", "0x1A", "inf", "nan", "x", "-", ".", "1.2.3", "99999999",
                                              "3.4e38", "3.5e38", "1e-45", "0.1", "1,5", "nan(abc)", "infinity",
@@ -178,7 +178,7 @@ TEST(LoaderMatchesScan, FuzzedTokens) {
 }
 
 // A large generated file takes the fast path only; still the scan's values.
-TEST(LoaderMatchesScan, GeneratedMatrix) {
+TEST_F(LoaderMatchesScan, GeneratedMatrix) {
     std::mt19937 gen(3);
     std::uniform_int_distribution<int> draw(0, 32767);
     const int height = 60;
@@ -192,7 +192,7 @@ TEST(LoaderMatchesScan, GeneratedMatrix) {
 
 // Tokens longer than the small buffers, plain and unusual, among short
 // ones: the scan takes them from the file and reading goes on after them.
-TEST(LoaderMatchesScan, TokensLongerThanTheBuffer) {
+TEST_F(LoaderMatchesScan, TokensLongerThanTheBuffer) {
     const std::string digits(300, '7');
     ExpectSameAsStream("long_plain", "3 2\n1 " + digits + " 2.5 " + digits + ".5e-290 0x1p3 4\n");
     ExpectSameAsStream("long_unusual", "3 2\n1 0x" + digits + " 2 nan(" + digits + ") 3 " + digits + "x 5\n");
@@ -201,7 +201,7 @@ TEST(LoaderMatchesScan, TokensLongerThanTheBuffer) {
 
 // The temporary carries in: when not even the first value can be read,
 // every element holds what the caller started with.
-TEST(LoaderMatchesScan, FirstFailureKeepsTheStartingValue) {
+TEST_F(LoaderMatchesScan, FirstFailureKeepsTheStartingValue) {
     const std::string path = WriteFile("start", "2 1\nfoo 1\n");
     const std::vector<float> got = ScanWithLoader<float>(path, 42.0f);
     EXPECT_EQ(got, (std::vector<float>{42.0f, 42.0f}));

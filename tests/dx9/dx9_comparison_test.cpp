@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "d3d9/d3dx_internal.h"
+#include "d3d9/gl_objects.h"
 #include "dx9/dx9_gpgpu.h"
 #include "dx9_fixture.h"
 #include "report/globals.h"

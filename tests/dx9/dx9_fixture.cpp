@@ -1,7 +1,5 @@
 #include "dx9_fixture.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -45,23 +43,14 @@ std::string ShippedEffect()
 
 void Dx9Test::SetUp()
 {
-    previousFolder = std::filesystem::current_path();
-    char pattern[] = "/tmp/kd_dx9_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    folder = pattern;
-    std::filesystem::current_path(folder);
+    ScratchFolder::SetUp();
+    if (HasFatalFailure()) return;
     WriteEffect(ShippedEffect());
     std::snprintf(fileNameIn, TEXT_BUFFER_SIZE, "%s", "input.txt");
     std::snprintf(fileNameOut, TEXT_BUFFER_SIZE, "%s", "report.txt");
     std::fclose(std::fopen(fileNameOut, "w"));
     hWnd = TestWindow();
     ASSERT_NE(hWnd, nullptr);
-}
-
-void Dx9Test::TearDown()
-{
-    std::filesystem::current_path(previousFolder);
-    std::filesystem::remove_all(folder);
 }
 
 void Dx9Test::WriteInput(int width, int height, const std::vector<float>& values)

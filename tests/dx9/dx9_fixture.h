@@ -1,6 +1,6 @@
 #pragma once
-// A scratch working folder with the effect file, a host window and the run
-// globals pointing into the folder, for tests that drive DX9gpgpu on the
+// A scratch folder (the current folder) with the effect file, a host window
+// and the run globals pointing into the folder, for tests that drive DX9gpgpu on the
 // Direct3D 9 stand-in (llvmpipe when there is no GPU).
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -8,10 +8,11 @@
 #include <string>
 #include <vector>
 
-class Dx9Test : public ::testing::Test {
+#include "scratch_folder.h"
+
+class Dx9Test : public ScratchFolder {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     // Writes the input matrix file (header "width height", then rows).
     void WriteInput(int width, int height, const std::vector<float>& values);
@@ -24,8 +25,6 @@ protected:
     static std::vector<double> Values(const std::string& line);
 
     HWND hWnd = nullptr;
-    std::string folder;
-    std::string previousFolder;
 };
 
 // The effect file as shipped.

@@ -4,14 +4,15 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <set>
 
 #include "dx9_fixture.h"
 #include "hlsl/effect.h"
 
-TEST(EffectFile, CompilesToValidGlslWithPointSampling)
+using EffectFile = ScratchFolder;
+
+TEST_F(EffectFile, CompilesToValidGlslWithPointSampling)
 {
     const hlsl::CompileResult result = hlsl::CompileEffect(ShippedEffect(), "kordane02_DX9.fx");
     ASSERT_TRUE(result.effect.has_value()) << hlsl::FormatDiagnostics(result.diagnostics);
@@ -33,14 +34,13 @@ TEST(EffectFile, CompilesToValidGlslWithPointSampling)
     EXPECT_EQ(sampledTextures, (std::set<std::string>{"mytex", "mytexTemp"}));
 
     if (std::system("command -v glslangValidator >/dev/null 2>&1") != 0) GTEST_SKIP() << "no glslangValidator";
-    const std::filesystem::path shader = std::filesystem::temp_directory_path() / "kd_effect_pass.frag";
+    const std::string shader = "pass.frag";
     for (const hlsl::TechniqueDesc& t : result.effect->techniques) {
         for (const hlsl::PassDesc& pass : t.passes) {
             SCOPED_TRACE(t.name);
             std::ofstream(shader) << pass.fragmentGlsl;
-            const std::string command = "glslangValidator '" + shader.string() + "' >/dev/null 2>&1";
+            const std::string command = "glslangValidator " + shader + " >/dev/null 2>&1";
             EXPECT_EQ(std::system(command.c_str()), 0) << pass.fragmentGlsl;
         }
     }
-    std::filesystem::remove(shader);
 }

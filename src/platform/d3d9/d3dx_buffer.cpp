@@ -17,20 +17,6 @@ Buffer* Buffer::FromText(const std::string& text) {
     return buffer;
 }
 
-HRESULT Buffer::QueryInterface(REFIID, void** ppvObject) {
-    if (ppvObject) *ppvObject = nullptr;
-    return E_NOINTERFACE;
-}
-
-ULONG Buffer::AddRef() { return ++refs_; }
-
-ULONG Buffer::Release() {
-    if (refs_ == 0) return 0;
-    const ULONG left = --refs_;
-    if (left == 0) delete this;
-    return left;
-}
-
 LPVOID Buffer::GetBufferPointer() { return bytes_.data(); }
 
 DWORD Buffer::GetBufferSize() { return static_cast<DWORD>(bytes_.size()); }

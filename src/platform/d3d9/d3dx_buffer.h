@@ -4,18 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "com_object.h"
 #include "d3dx9.h"
 
 namespace kd3d9 {
 
-class Buffer final : public ID3DXBuffer {
+class Buffer final : public ComObject<ID3DXBuffer> {
 public:
     // `text` plus a terminating NUL; null when memory runs out.
     static Buffer* FromText(const std::string& text);
 
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppvObject) override;
-    ULONG STDMETHODCALLTYPE AddRef() override;
-    ULONG STDMETHODCALLTYPE Release() override;
     LPVOID STDMETHODCALLTYPE GetBufferPointer() override;
     DWORD STDMETHODCALLTYPE GetBufferSize() override;
 
@@ -24,7 +22,6 @@ private:
     ~Buffer() override = default;
 
     std::vector<char> bytes_;
-    ULONG refs_ = 1;
 };
 
 }  // namespace kd3d9

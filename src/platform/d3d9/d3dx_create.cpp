@@ -9,9 +9,7 @@
 #include "d3dx_effect.h"
 #include "d3dx_internal.h"
 
-#ifdef KORDANE_HAVE_HLSL
 #include "hlsl/effect.h"
-#endif
 
 namespace {
 
@@ -57,7 +55,6 @@ HRESULT CreateEffectFromFile(LPDIRECT3DDEVICE9 pDevice, LPCSTR pSrcFile, const D
         // Diagnostics keep the file's own line numbers.
         source = prefix + "#line 1\n" + source;
     }
-#ifdef KORDANE_HAVE_HLSL
     const hlsl::CompileResult result = hlsl::CompileEffect(source, pSrcFile);
     std::string messages = hlsl::FormatDiagnostics(result.diagnostics);
     if (!result.effect) {
@@ -70,13 +67,6 @@ HRESULT CreateEffectFromFile(LPDIRECT3DDEVICE9 pDevice, LPCSTR pSrcFile, const D
     // Warnings come back with a working effect too.
     HandBack(messages, ppCompilationErrors);
     return hr;
-#else
-    (void)pDevice;
-    (void)ppEffect;
-    (void)ppCompilationErrors;
-    (void)HandBack;
-    return E_NOTIMPL;
-#endif
 }
 
 }  // namespace

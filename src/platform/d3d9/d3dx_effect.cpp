@@ -69,22 +69,10 @@ Effect::~Effect() {
     }
 }
 
-HRESULT Effect::QueryInterface(REFIID, void** ppvObject) {
-    if (ppvObject) *ppvObject = nullptr;
-    return E_NOINTERFACE;
-}
-
-ULONG Effect::AddRef() { return ++refs_; }
-
-ULONG Effect::Release() {
-    if (refs_ == 0) return 0;
-    const ULONG left = --refs_;
-    if (left == 0) {
-        Device* device = device_;
-        delete this;
-        device->Release();  // last: the effect's GL objects need its context
-    }
-    return left;
+void Effect::Unreferenced() {
+    Device* device = device_;
+    delete this;
+    device->Release();  // last: the effect's GL objects need its context
 }
 
 HRESULT Effect::GetDevice(LPDIRECT3DDEVICE9* ppDevice) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "com_object.h"
 #include "d3dx9.h"
 #include "device.h"
 #include "hlsl/effect.h"
@@ -19,14 +20,11 @@ namespace kd3d9 {
 
 class Texture;
 
-class Effect final : public ID3DXEffect {
+class Effect final : public ComObject<ID3DXEffect> {
 public:
     static HRESULT Create(Device* device, const hlsl::Effect& desc, const std::string& fileName,
                           std::string& errors, Effect** out);
 
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppvObject) override;
-    ULONG STDMETHODCALLTYPE AddRef() override;
-    ULONG STDMETHODCALLTYPE Release() override;
 
     HRESULT STDMETHODCALLTYPE GetDevice(LPDIRECT3DDEVICE9* ppDevice) override;
     D3DXHANDLE STDMETHODCALLTYPE GetParameterByName(D3DXHANDLE hParameter, LPCSTR pName) override;
@@ -81,6 +79,7 @@ private:
 
     explicit Effect(Device* device);
     ~Effect() override;
+    void Unreferenced() override;
     bool Build(const hlsl::Effect& desc, const std::string& fileName, std::string& errors);
     bool LinkPass(const hlsl::PassDesc& desc, const std::string& where, Pass& pass,
                   std::string& errors);
@@ -92,7 +91,6 @@ private:
     void UploadUniforms(Pass& pass);
 
     Device* device_;
-    ULONG refs_ = 1;
     std::vector<Parameter> parameters_;
     std::vector<Sampler> samplers_;
     std::vector<Technique> techniques_;

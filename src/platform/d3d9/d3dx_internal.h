@@ -1,7 +1,7 @@
 #pragma once
-// Entry points of the stand-in below the Direct3D/D3DX surface: building an
-// effect from a compiled description, and the live-object counters that the
-// lifetime tests read.
+// An entry point of the stand-in below the Direct3D/D3DX surface: building an
+// effect from a compiled description. (The live-object counters that the
+// lifetime tests read are in gl_objects.h.)
 #include <string>
 
 #include "d3dx9.h"
@@ -14,8 +14,5 @@ namespace kd3d9 {
 HRESULT CreateEffectFromDescription(IDirect3DDevice9* device, const hlsl::Effect& effect,
                                     const std::string& fileName, ID3DXEffect** ppEffect,
                                     std::string* errors);
-
-long LiveGlObjects();
-long LiveContexts();
 
 }  // namespace kd3d9

@@ -124,20 +124,6 @@ Device::~Device() {
 
 bool Device::MakeCurrent() { return MakeContextCurrent(Adapter().display, context_); }
 
-HRESULT Device::QueryInterface(REFIID, void** ppvObject) {
-    if (ppvObject) *ppvObject = nullptr;
-    return E_NOINTERFACE;
-}
-
-ULONG Device::AddRef() { return ++refs_; }
-
-ULONG Device::Release() {
-    if (refs_ == 0) return 0;
-    const ULONG left = --refs_;
-    if (left == 0) delete this;
-    return left;
-}
-
 HRESULT Device::GetDirect3D(IDirect3D9** ppD3D9) {
     if (ppD3D9 == nullptr) return D3DERR_INVALIDCALL;
     parent_->AddRef();

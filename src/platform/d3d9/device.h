@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "com_object.h"
 #include "d3d9.h"
 #include "direct3d9.h"
 
@@ -18,14 +19,11 @@ constexpr int kTextureUnits = 16;
 constexpr int kRenderStateCount = 256;
 constexpr UINT kMaxPrimitiveCount = 0xFFFFF;  // reported in the caps
 
-class Device final : public IDirect3DDevice9 {
+class Device final : public ComObject<IDirect3DDevice9> {
 public:
     static HRESULT Create(Direct3D9* parent, UINT width, UINT height, D3DFORMAT backBufferFormat,
                           Device** out);
 
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppvObject) override;
-    ULONG STDMETHODCALLTYPE AddRef() override;
-    ULONG STDMETHODCALLTYPE Release() override;
 
     HRESULT STDMETHODCALLTYPE GetDirect3D(IDirect3D9** ppD3D9) override;
     HRESULT STDMETHODCALLTYPE Present(const RECT* pSourceRect, const RECT* pDestRect,
@@ -80,7 +78,6 @@ private:
     void BindVertices();
 
     Direct3D9* parent_;
-    ULONG refs_ = 1;
     EGLContext context_ = EGL_NO_CONTEXT;
     GLuint vertexShader_ = 0;
     // The passes redraw the same few vertex sets (one per target size): each

@@ -39,20 +39,6 @@ const AdapterInfo* Direct3D9::Listed(UINT ordinal) const {
     return &list[index];
 }
 
-HRESULT Direct3D9::QueryInterface(REFIID, void** ppvObject) {
-    if (ppvObject) *ppvObject = nullptr;
-    return E_NOINTERFACE;
-}
-
-ULONG Direct3D9::AddRef() { return ++refs_; }
-
-ULONG Direct3D9::Release() {
-    if (refs_ == 0) return 0;
-    const ULONG left = --refs_;
-    if (left == 0) delete this;
-    return left;
-}
-
 UINT Direct3D9::GetAdapterCount() { return static_cast<UINT>(ListedAdapters().size()); }
 
 HRESULT Direct3D9::GetAdapterIdentifier(UINT Adapter, DWORD, D3DADAPTER_IDENTIFIER9* pIdentifier) {

@@ -9,19 +9,17 @@
 // D3DERR_NOTAVAILABLE.
 #include <vector>
 
+#include "com_object.h"
 #include "d3d9.h"
 #include "egl_adapter.h"
 
 namespace kd3d9 {
 
-class Direct3D9 final : public IDirect3D9 {
+class Direct3D9 final : public ComObject<IDirect3D9> {
 public:
     // Null when no adapter can be opened.
     static Direct3D9* Create();
 
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppvObject) override;
-    ULONG STDMETHODCALLTYPE AddRef() override;
-    ULONG STDMETHODCALLTYPE Release() override;
 
     UINT STDMETHODCALLTYPE GetAdapterCount() override;
     HRESULT STDMETHODCALLTYPE GetAdapterIdentifier(UINT Adapter, DWORD Flags,
@@ -45,7 +43,6 @@ private:
     AdapterInfo adapter_;  // the default adapter; its display is open when the choice is valid
     int defaultIndex_;     // its list index
     bool choiceValid_;
-    ULONG refs_ = 1;
 };
 
 // The size of a window's client area, when the window system can tell it.

@@ -68,20 +68,6 @@ Query::~Query() {
     device_->Release();
 }
 
-HRESULT Query::QueryInterface(REFIID, void** ppvObject) {
-    if (ppvObject) *ppvObject = nullptr;
-    return E_NOINTERFACE;
-}
-
-ULONG Query::AddRef() { return ++refs_; }
-
-ULONG Query::Release() {
-    if (refs_ == 0) return 0;
-    const ULONG left = --refs_;
-    if (left == 0) delete this;
-    return left;
-}
-
 HRESULT Query::GetDevice(IDirect3DDevice9** ppDevice) {
     if (ppDevice == nullptr) return D3DERR_INVALIDCALL;
     device_->AddRef();

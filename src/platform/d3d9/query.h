@@ -12,21 +12,19 @@
 // value, then S_OK with it, as often as asked).
 #include <epoxy/gl.h>
 
+#include "com_object.h"
 #include "d3d9.h"
 
 namespace kd3d9 {
 
 class Device;
 
-class Query final : public IDirect3DQuery9 {
+class Query final : public ComObject<IDirect3DQuery9> {
 public:
     // Whether the current GL context can answer queries of `type`.
     static bool Supported(D3DQUERYTYPE type);
     static HRESULT Create(Device* device, D3DQUERYTYPE type, Query** out);
 
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppvObject) override;
-    ULONG STDMETHODCALLTYPE AddRef() override;
-    ULONG STDMETHODCALLTYPE Release() override;
     HRESULT STDMETHODCALLTYPE GetDevice(IDirect3DDevice9** ppDevice) override;
     D3DQUERYTYPE STDMETHODCALLTYPE GetType() override;
     DWORD STDMETHODCALLTYPE GetDataSize() override;
@@ -45,7 +43,6 @@ private:
     GLuint glQuery_ = 0;  // TIMESTAMP only
     State state_ = State::NeverIssued;
     BOOL disjoint_ = FALSE;
-    ULONG refs_ = 1;
 };
 
 }  // namespace kd3d9

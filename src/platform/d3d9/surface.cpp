@@ -4,24 +4,10 @@ namespace kd3d9 {
 
 Surface* AsSurface(IDirect3DSurface9* surface) { return dynamic_cast<Surface*>(surface); }
 
-HRESULT Surface::QueryInterface(REFIID, void** ppvObject) {
-    if (ppvObject) *ppvObject = nullptr;
-    return E_NOINTERFACE;
-}
+// The owner is the texture, or the device for the back buffer.
+void Surface::Referenced() { owner_->AddRef(); }
 
-// A surface lives inside its texture; while referenced it keeps its owner
-// (the texture, or the device for the back buffer) alive.
-ULONG Surface::AddRef() {
-    if (refs_++ == 0) owner_->AddRef();
-    return refs_;
-}
-
-ULONG Surface::Release() {
-    if (refs_ == 0) return 0;
-    const ULONG left = --refs_;
-    if (left == 0) owner_->Release();  // may delete this surface
-    return left;
-}
+void Surface::Unreferenced() { owner_->Release(); }  // may delete this surface
 
 HRESULT Surface::GetDevice(IDirect3DDevice9** ppDevice) { return container_->GetDevice(ppDevice); }
 

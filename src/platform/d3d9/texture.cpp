@@ -12,7 +12,7 @@ Texture* AsTexture(IDirect3DBaseTexture9* texture) { return dynamic_cast<Texture
 
 Texture::Texture(Device* device, UINT width, UINT height, DWORD usage, const FormatInfo* format,
                  D3DPOOL pool)
-    : device_(device), width_(width), height_(height), usage_(usage), format_(format), pool_(pool) {
+    : ComObject(0), device_(device), width_(width), height_(height), usage_(usage), format_(format), pool_(pool) {
     surface_.container_ = this;
     surface_.owner_ = this;
 }
@@ -41,8 +41,7 @@ HRESULT Texture::Create(Device* device, UINT width, UINT height, DWORD usage, D3
         texture->privateRefs_ = 1;
         texture->surface_.owner_ = device;
     } else {
-        texture->publicRefs_ = 1;
-        device->AddRef();
+        texture->AddRef();
     }
     *out = texture;
     return D3D_OK;
@@ -97,31 +96,19 @@ Texture::~Texture() {
     }
 }
 
-HRESULT Texture::QueryInterface(REFIID, void** ppvObject) {
-    if (ppvObject) *ppvObject = nullptr;
-    return E_NOINTERFACE;
-}
+// The application's references hold the device.
+void Texture::Referenced() { device_->AddRef(); }
 
-ULONG Texture::AddRef() {
-    if (publicRefs_++ == 0) device_->AddRef();
-    return publicRefs_;
-}
-
-ULONG Texture::Release() {
-    if (publicRefs_ == 0) return 0;
-    const ULONG left = --publicRefs_;
-    if (left == 0) {
-        Device* device = device_;
-        if (privateRefs_ == 0) delete this;
-        // The device goes last: deleting a texture needs its context.
-        device->Release();
-    }
-    return left;
+void Texture::Unreferenced() {
+    Device* device = device_;
+    if (privateRefs_ == 0) delete this;
+    // The device goes last: deleting a texture needs its context.
+    device->Release();
 }
 
 void Texture::ReleasePrivate() {
     if (privateRefs_ == 0) return;
-    if (--privateRefs_ == 0 && publicRefs_ == 0) delete this;
+    if (--privateRefs_ == 0 && References() == 0) delete this;
 }
 
 HRESULT Texture::GetDevice(IDirect3DDevice9** ppDevice) {

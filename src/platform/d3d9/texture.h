@@ -10,6 +10,7 @@
 
 #include <memory>
 
+#include "com_object.h"
 #include "d3d9.h"
 #include "formats.h"
 
@@ -18,11 +19,8 @@ namespace kd3d9 {
 class Device;
 class Texture;
 
-class Surface final : public IDirect3DSurface9 {
+class Surface final : public ComObject<IDirect3DSurface9> {
 public:
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppvObject) override;
-    ULONG STDMETHODCALLTYPE AddRef() override;
-    ULONG STDMETHODCALLTYPE Release() override;
     HRESULT STDMETHODCALLTYPE GetDevice(IDirect3DDevice9** ppDevice) override;
     D3DRESOURCETYPE STDMETHODCALLTYPE GetType() override;
     HRESULT STDMETHODCALLTYPE GetDesc(D3DSURFACE_DESC* pDesc) override;
@@ -34,24 +32,24 @@ public:
 
 private:
     friend class Texture;
-    Surface() = default;
+    // Made with no reference: a surface lives inside its texture and, while
+    // referenced, keeps its owner alive.
+    Surface() : ComObject(0) {}
     ~Surface() override = default;
+    void Referenced() override;
+    void Unreferenced() override;
 
     Texture* container_ = nullptr;
     IUnknown* owner_ = nullptr;  // kept alive while the surface is referenced
-    ULONG refs_ = 0;
 };
 
-class Texture final : public IDirect3DTexture9 {
+class Texture final : public ComObject<IDirect3DTexture9> {
 public:
     // `backBuffer`: the device's own target, never handed out as a texture;
     // its surface keeps the device itself alive.
     static HRESULT Create(Device* device, UINT width, UINT height, DWORD usage, D3DFORMAT format,
                           D3DPOOL pool, bool backBuffer, Texture** out);
 
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppvObject) override;
-    ULONG STDMETHODCALLTYPE AddRef() override;
-    ULONG STDMETHODCALLTYPE Release() override;
     HRESULT STDMETHODCALLTYPE GetDevice(IDirect3DDevice9** ppDevice) override;
     D3DRESOURCETYPE STDMETHODCALLTYPE GetType() override;
     DWORD STDMETHODCALLTYPE GetLevelCount() override;
@@ -81,6 +79,8 @@ private:
     Texture(Device* device, UINT width, UINT height, DWORD usage, const FormatInfo* format,
             D3DPOOL pool);
     ~Texture() override;
+    void Referenced() override;
+    void Unreferenced() override;
     HRESULT InitDeviceMemory();
     HRESULT InitHostMemory();
 
@@ -94,7 +94,6 @@ private:
     std::unique_ptr<unsigned char[]> host_;
     UINT pitch_ = 0;
     bool locked_ = false;
-    ULONG publicRefs_ = 0;
     ULONG privateRefs_ = 0;
     Surface surface_;
 };

@@ -21,6 +21,8 @@ IDirect3DDevice9* CreateTestDevice(IDirect3D9* d3d) {
 }
 
 void DeviceFixture::SetUp() {
+    ScratchFolder::SetUp();
+    if (HasFatalFailure()) return;
     d3d = Direct3DCreate9(D3D_SDK_VERSION);
     ASSERT_NE(d3d, nullptr);
     device = CreateTestDevice(d3d);
@@ -36,6 +38,7 @@ void DeviceFixture::TearDown() {
     }
     EXPECT_EQ(kd3d9::LiveGlObjects(), 0);
     EXPECT_EQ(kd3d9::LiveContexts(), 0);
+    ScratchFolder::TearDown();
 }
 
 IDirect3DTexture9* MakeTexture(IDirect3DDevice9* device, UINT width, UINT height, DWORD usage,

@@ -8,11 +8,14 @@
 
 #include "d3dx9.h"
 #include "d3dx_internal.h"
+#include "gl_objects.h"
+#include "scratch_folder.h"
 
 namespace d3d9test {
 
-// A device with a 64 x 64 back buffer (no window needed).
-struct DeviceFixture : ::testing::Test {
+// A device with a 64 x 64 back buffer (no window needed), in a scratch
+// folder for the files a test writes.
+struct DeviceFixture : ScratchFolder {
     void SetUp() override;
     void TearDown() override;
 

@@ -172,7 +172,6 @@ TEST_F(EffectTest, MissingFileGivesInvalidDataAndNoText) {
     }
 }
 
-#ifdef KORDANE_HAVE_HLSL
 TEST_F(EffectTest, CompileErrorsArriveAsText) {
     const char* path = "d3d9_test_compile_error.fx";
     std::ofstream(path) << "float4 f() : COLOR0 { return undeclared; }\n"
@@ -316,6 +315,5 @@ TEST_F(EffectTest, IntBoolAndMatrixParametersUpload) {
     effect->Release();
     target->Release();
 }
-#endif
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include <cstring>
 
 #include "d3d9_test_support.h"
+#include "d3dx_buffer.h"
 
 namespace {
 
 using namespace d3d9test;
+using LifetimeInDevice = DeviceFixture;
 
 TEST(Direct3DCreate9, RefusesOtherSdkVersions) {
     EXPECT_EQ(Direct3DCreate9(31), nullptr);
@@ -30,6 +32,41 @@ TEST(Adapter, ReportsDriverCapsAndDescription) {
     ASSERT_EQ(d3d->GetAdapterDisplayMode(D3DADAPTER_DEFAULT, &mode), D3D_OK);
     EXPECT_EQ(mode.Format, D3DFMT_X8R8G8B8);
     EXPECT_EQ(d3d->Release(), 0u);
+}
+
+// Every kind of object answers IUnknown with itself and a new reference,
+// and refuses any other interface identifier without touching the count.
+TEST_F(LifetimeInDevice, QueryInterfaceAnswersIUnknown) {
+    IDirect3DTexture9* texture = MakeTexture(device, 4, 4, D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT);
+    ID3DXEffect* effect = MakeEffect(device, SimpleEffect("kd_COLOR0 = c;"));
+    IDirect3DQuery9* query = nullptr;
+    ASSERT_EQ(device->CreateQuery(D3DQUERYTYPE_TIMESTAMPFREQ, &query), D3D_OK);
+    ID3DXBuffer* buffer = kd3d9::Buffer::FromText("text");
+    ASSERT_TRUE(texture && effect && buffer);
+    IDirect3DSurface9* surface = nullptr;
+    ASSERT_EQ(texture->GetSurfaceLevel(0, &surface), D3D_OK);
+
+    const IID other = {0x12345678, 0x9abc, 0xdef0, {1, 2, 3, 4, 5, 6, 7, 8}};
+    IUnknown* const objects[] = {d3d, device, texture, surface, effect, query, buffer};
+    for (IUnknown* object : objects) {
+        object->AddRef();
+        const ULONG held = object->Release();
+        void* answer = nullptr;
+        EXPECT_EQ(object->QueryInterface(IID_IUnknown, &answer), S_OK);
+        EXPECT_EQ(answer, static_cast<void*>(object));
+        EXPECT_EQ(object->Release(), held);  // the reference the answer took
+        answer = object;
+        EXPECT_EQ(object->QueryInterface(other, &answer), E_NOINTERFACE);
+        EXPECT_EQ(answer, nullptr);
+        EXPECT_EQ(object->QueryInterface(IID_IUnknown, nullptr), E_POINTER);
+        object->AddRef();
+        EXPECT_EQ(object->Release(), held);
+    }
+    surface->Release();
+    buffer->Release();
+    query->Release();
+    effect->Release();
+    texture->Release();
 }
 
 TEST(Lifetime, ChildrenKeepTheirDeviceAlive) {
