@@ -94,10 +94,38 @@ bool ContainsLoop(const Stmt* s)
     return ContainsLoop(s->then) || ContainsLoop(s->otherwise);
 }
 
+// A break in `s` that leaves the switch around it (not one of an inner loop
+// or switch).
+bool BreaksOut(const Stmt* s)
+{
+    if (!s) return false;
+    switch (s->kind) {
+    case StmtKind::Break: return true;
+    case StmtKind::For:
+    case StmtKind::While:
+    case StmtKind::Do:
+    case StmtKind::Switch: return false;
+    default: break;
+    }
+    for (const Stmt* b : s->body)
+        if (BreaksOut(b)) return true;
+    return BreaksOut(s->then) || BreaksOut(s->otherwise);
+}
+
 bool AlwaysReturns(const Stmt* s)
 {
     if (!s) return false;
     switch (s->kind) {
+    case StmtKind::Switch: {
+        // Every label falls through to the end: with a default, no break
+        // and a returning last statement, every way returns.
+        bool hasDefault = false;
+        for (const Stmt* b : s->body) {
+            if (b->kind == StmtKind::Case && !b->expr) hasDefault = true;
+            if (BreaksOut(b)) return false;
+        }
+        return hasDefault && !s->body.empty() && AlwaysReturns(s->body.back());
+    }
     case StmtKind::Return:
     case StmtKind::Discard: return true;
     case StmtKind::Block:
@@ -812,7 +840,13 @@ Expr* Checker::CheckIndex(Expr* e)
     if (a->type.IsError() || i->type.IsError()) return Fail(e);
     Type t = a->type;
     int size = 0;
-    if (t.IsArray()) {
+    if (t.IsArray() && t.arrayInner > 0) {
+        // One row of a flat array of arrays: indexed again, never used whole.
+        e->type = t.Element();
+        e->type.arraySize = t.arrayInner;
+        e->field = 1;
+        size = t.arraySize / t.arrayInner;
+    } else if (t.IsArray()) {
         e->type = t.Element();
         size = t.arraySize;
     } else if (t.IsNumeric() && t.shape == Shape::Vector) {
@@ -958,8 +992,10 @@ void Checker::CheckVar(Var* v)
 {
     if (v->arraySize) {
         int n = ArraySize(v->arraySize);
-        v->type.arraySize = n;
-        if (n == 0) v->type = Type{};
+        int m = v->arrayInner ? ArraySize(v->arrayInner) : 1;
+        v->type.arraySize = n * m;
+        v->type.arrayInner = v->arrayInner ? m : 0;
+        if (n == 0 || m == 0) v->type = Type{};
     }
     if (v->type.base == Base::Void) {
         Error(v->loc, code::CannotConvert, "'" + v->name + "': void variables are not allowed");
@@ -1051,7 +1087,48 @@ void Checker::CheckStmt(Stmt* s)
         CheckStmt(s->then);
         --loops_;
         break;
+    case StmtKind::Switch: {
+        s->expr = CheckExpr(s->expr);
+        if (!s->expr->type.IsError() && !s->expr->type.IsScalarLike()) {
+            Error(s->expr->loc, code::CannotConvert, "switch statement expression must resolve to a scalar");
+        } else if (!s->expr->type.IsError()) {
+            s->expr = Coerce(s->expr, Type::Scalar(Base::Int), true);
+        }
+        std::vector<double> seen;
+        bool hasDefault = false;
+        scopes_.emplace_back();
+        ++switches_;
+        for (Stmt* b : s->body) {
+            if (b->kind != StmtKind::Case) {
+                CheckStmt(b);
+                continue;
+            }
+            if (!b->expr) {
+                if (hasDefault) Error(b->loc, code::DuplicateCase, "multiple default labels in switch");
+                hasDefault = true;
+                continue;
+            }
+            Loc start = StartLoc(b->expr);
+            b->expr = Coerce(CheckExpr(b->expr), Type::Scalar(Base::Int), true);
+            std::vector<double> v;
+            if (b->expr->type.IsError()) continue;
+            if (!ConstValue(b->expr, v) || v.size() != 1) {
+                Error(start, code::NotLiteral, "case label must be a literal expression");
+            } else if (std::find(seen.begin(), seen.end(), v[0]) != seen.end()) {
+                Error(b->loc, code::DuplicateCase, "duplicate case " + std::to_string(static_cast<long long>(v[0])));
+            } else {
+                seen.push_back(v[0]);
+                b->number = v[0];
+            }
+        }
+        --switches_;
+        scopes_.pop_back();
+        break;
+    }
+    case StmtKind::Case: break;  // checked with its switch
     case StmtKind::Break:
+        if (loops_ == 0 && switches_ == 0) Error(s->loc, code::Syntax, "break must be inside a loop or a switch");
+        break;
     case StmtKind::Continue:
         if (loops_ == 0)
             Error(s->loc, code::Syntax,
@@ -1086,7 +1163,9 @@ void Checker::CheckStruct(StructDef* s)
             }
         }
         if (f.arraySize) {
-            f.type.arraySize = ArraySize(f.arraySize);
+            int m = f.arrayInner ? ArraySize(f.arrayInner) : 1;
+            f.type.arraySize = ArraySize(f.arraySize) * m;
+            f.type.arrayInner = f.arrayInner ? m : 0;
             if (f.type.arraySize == 0) f.type = Type{};
         }
         if (f.type.base == Base::Sampler || f.type.base == Base::Texture || f.type.base == Base::Void ||

@@ -79,6 +79,7 @@ private:
     std::unordered_map<std::string, std::vector<Function*>> functions_;
     Function* current_ = nullptr;
     int loops_ = 0;
+    int switches_ = 0;
 };
 
 }  // namespace hlsl

@@ -21,6 +21,7 @@ inline constexpr const char* CannotConvert = "X3017";
 inline constexpr const char* InvalidSubscript = "X3018";
 inline constexpr const char* ConstLValue = "X3025";
 inline constexpr const char* AmbiguousCall = "X3067";
+inline constexpr const char* DuplicateCase = "X3529";
 inline constexpr const char* MissingReturn = "X3080";
 inline constexpr const char* Recursion = "X3500";
 inline constexpr const char* EntryNotFound = "X3501";

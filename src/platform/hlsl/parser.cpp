@@ -1,5 +1,6 @@
 #include "parser.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <unordered_map>
@@ -8,6 +9,14 @@
 namespace hlsl {
 
 namespace {
+
+bool EqualsLower(const std::string& text, const char* lower)
+{
+    size_t i = 0;
+    for (; i < text.size() && lower[i]; ++i)
+        if (std::tolower(static_cast<unsigned char>(text[i])) != lower[i]) return false;
+    return i == text.size() && !lower[i];
+}
 
 // A sampler or texture of one kind: 1D, 2D, 3D or 4 for a cube.
 Type Kind(Base base, int dim)
@@ -75,7 +84,23 @@ bool BuiltinType(const std::string& name, Type& type)
         {"string", Type::Scalar(Base::String)},
     };
     auto it = kOthers.find(name);
-    if (it == kOthers.end()) return false;
+    if (it != kOthers.end()) {
+        type = it->second;
+        return true;
+    }
+    // Effect object types are read in any case (TEXTURE, Sampler2D, DWord).
+    static const std::unordered_map<std::string, Type> kAnyCase = {
+        {"texture", Type::Scalar(Base::Texture)}, {"texture1d", Kind(Base::Texture, 1)},
+        {"texture2d", Kind(Base::Texture, 2)},    {"texture3d", Kind(Base::Texture, 3)},
+        {"texturecube", Kind(Base::Texture, 4)},  {"sampler", Type::Scalar(Base::Sampler)},
+        {"sampler1d", Kind(Base::Sampler, 1)},    {"sampler2d", Kind(Base::Sampler, 2)},
+        {"sampler3d", Kind(Base::Sampler, 3)},    {"samplercube", Kind(Base::Sampler, 4)},
+        {"dword", Type::Scalar(Base::Uint)},      {"matrix", Type::Matrix(Base::Float, 4, 4)},
+    };
+    std::string lower;
+    for (char c : name) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    it = kAnyCase.find(lower);
+    if (it == kAnyCase.end()) return false;
     type = it->second;
     return true;
 }
@@ -121,6 +146,14 @@ private:
     bool AtEnd() const { return Tok().kind == TokKind::End; }
     bool Is(const char* p, size_t ahead = 0) const { return Tok(ahead).Is(p); }
     bool IsId(const char* s, size_t ahead = 0) const { return Tok(ahead).IsIdent(s); }
+    // Effect keywords (technique, pass, compile, NULL, sampler_state, ...)
+    // are read in any case, as effect authors write them; `lower` is the
+    // keyword in lower case.
+    bool IsKeyword(const char* lower, size_t ahead = 0) const
+    {
+        const Token& t = Tok(ahead);
+        return t.kind == TokKind::Ident && EqualsLower(t.text, lower);
+    }
     const Token& Next()
     {
         const Token& t = Tok();
@@ -242,11 +275,17 @@ private:
     }
 
     // type := builtin | struct_name | typedef_name | 'vector' '<' scalar ',' n '>'
-    //       | 'matrix' '<' scalar ',' n ',' n '>' | 'struct' struct_body
+    //       | 'matrix' '<' scalar ',' n ',' n '>' | 'struct' struct_body | 'struct' struct_name
     Type ParseType()
     {
         const Token& t = Tok();
         if (t.kind != TokKind::Ident) Fail(t, "expected type");
+        if (t.text == "struct" && Tok(1).kind == TokKind::Ident && !Is("{", 2)) {
+            auto it = types_.find(Tok(1).text);
+            if (it == types_.end() || it->second.base != Base::Struct) Fail(Tok(1), "expected struct name");
+            p_ += 2;
+            return it->second;
+        }
         if (t.text == "struct") return Type{Base::Struct, Shape::Scalar, 1, 1, 0, StructBody()};
         if ((t.text == "vector" || t.text == "matrix") && Is("<", 1)) {
             bool matrix = t.text == "matrix";
@@ -312,6 +351,10 @@ private:
                 if (Accept("[")) {
                     f.arraySize = Expression();
                     Expect("]");
+                    if (Accept("[")) {
+                        f.arrayInner = Expression();
+                        Expect("]");
+                    }
                 }
                 if (Accept(":")) f.semantic = ExpectIdent();
                 for (const StructField& other : s->fields)
@@ -382,8 +425,8 @@ private:
     {
         if (Accept(";")) return;
         const Token& t = Tok();
-        if (t.IsIdent("technique") || t.IsIdent("Technique") || t.IsIdent("technique9") ||
-            t.IsIdent("technique10") || t.IsIdent("technique11")) {
+        if (IsKeyword("technique") || IsKeyword("technique9") || IsKeyword("technique10") ||
+            IsKeyword("technique11")) {
             TechniqueDecl();
             return;
         }
@@ -401,7 +444,7 @@ private:
             return;
         }
         if (t.kind == TokKind::Ident && Tok(1).kind == TokKind::Ident &&
-            (t.text == "PixelShader" || t.text == "pixelshader" || t.text == "VertexShader" || t.text == "vertexshader")) {
+            (IsKeyword("pixelshader") || IsKeyword("vertexshader"))) {
             // shader_var := ('PixelShader' | 'VertexShader') state
             ++p_;
             m_.shaderVars.push_back(State());
@@ -454,12 +497,16 @@ private:
                 v->arraySize = Expression();
                 Expect("]");
             }
-            if (Is("[")) Fail(Tok(), "arrays of arrays are not supported");
+            if (Accept("[")) {
+                v->arrayInner = Expression();
+                Expect("]");
+                if (v->unsizedArray || Is("[")) Fail(Tok(), "arrays of more than two dimensions are not supported");
+            }
         }
         v->semantic = Semantics();
         SkipAnnotations();
         if (Accept("=")) {
-            if (IsId("sampler_state")) {
+            if (IsKeyword("sampler_state")) {
                 ++p_;
                 v->hasSamplerState = true;
                 v->samplerStates = StateBlock();
@@ -527,7 +574,7 @@ private:
             s.valueLoc = Tok().loc;
             s.ident = ExpectIdent();
             Expect(")");
-        } else if (IsId("compile")) {
+        } else if (IsKeyword("compile")) {
             ++p_;
             s.valueKind = StateAssignment::Value::Compile;
             s.profile = ExpectIdent();
@@ -540,7 +587,7 @@ private:
                 } while (Accept(","));
                 Expect(")");
             }
-        } else if (IsId("NULL") || IsId("null")) {
+        } else if (IsKeyword("null")) {
             ++p_;
             s.valueKind = StateAssignment::Value::Null;
         } else if (Tok().kind == TokKind::Ident) {
@@ -571,7 +618,7 @@ private:
         SkipAnnotations();
         Expect("{");
         while (!Accept("}")) {
-            if (!IsId("pass")) Fail(Tok(), "expected 'pass'");
+            if (!IsKeyword("pass")) Fail(Tok(), "expected 'pass'");
             ++p_;
             Pass pass;
             pass.loc = Tok().loc;
@@ -727,9 +774,25 @@ private:
                 return s;
             }
             if (t.text == "switch") {
-                diag_.Error(t.loc, code::NotSupported, "switch statements are not supported; use if/else");
-                ++errors_;
-                throw Abort{};
+                // switch := 'switch' '(' expr ')' '{' { ('case' expr | 'default') ':' | statement } '}'
+                ++p_;
+                Stmt* s = m_.NewStmt(StmtKind::Switch, at);
+                Expect("(");
+                s->expr = Expression();
+                Expect(")");
+                Expect("{");
+                while (!Accept("}")) {
+                    if (AtEnd()) Fail(Tok(), "expected '}'");
+                    if (IsId("case") || IsId("default")) {
+                        Stmt* label = m_.NewStmt(StmtKind::Case, Tok().loc);
+                        if (Next().text == "case") label->expr = Expression();
+                        Expect(":");
+                        s->body.push_back(label);
+                    } else {
+                        s->body.push_back(Statement());
+                    }
+                }
+                return s;
             }
             if (t.text == "return") {
                 ++p_;

@@ -7,7 +7,7 @@ namespace hlsl {
 bool SameType(const Type& a, const Type& b)
 {
     return a.base == b.base && a.shape == b.shape && a.rows == b.rows && a.cols == b.cols &&
-           a.arraySize == b.arraySize && a.structDef == b.structDef;
+           a.arraySize == b.arraySize && a.arrayInner == b.arrayInner && a.structDef == b.structDef;
 }
 
 std::string TypeName(const Type& t)
@@ -27,7 +27,12 @@ std::string TypeName(const Type& t)
     }
     if (t.shape == Shape::Vector) s += std::to_string(t.cols);
     if (t.shape == Shape::Matrix) s += std::to_string(t.rows) + "x" + std::to_string(t.cols);
-    if (t.arraySize > 0) ((s += '[') += std::to_string(t.arraySize)) += ']';
+    if (t.arrayInner > 0) {
+        ((s += '[') += std::to_string(t.arraySize / t.arrayInner)) += ']';
+        ((s += '[') += std::to_string(t.arrayInner)) += ']';
+    } else if (t.arraySize > 0) {
+        ((s += '[') += std::to_string(t.arraySize)) += ']';
+    }
     return s;
 }
 

@@ -15,9 +15,12 @@ struct Type {
     Shape shape = Shape::Scalar;
     uint8_t rows = 1;  // matrix rows; 1 otherwise
     uint8_t cols = 1;  // vector size or matrix columns
-    int arraySize = 0; // 0: not an array
+    int arraySize = 0; // 0: not an array; all elements of an array of arrays
     const StructDef* structDef = nullptr;
     uint8_t dim = 0;   // Sampler, Texture: 1, 2, 3, 4 (cube); 0: any kind
+    // An array of arrays, T a[n][m], is kept flat (GLSL 330 has none): n * m
+    // elements, arrayInner = m of them per outer index. 0: one dimension.
+    int arrayInner = 0;
 
 
     static Type Scalar(Base b) { return Type{b, Shape::Scalar, 1, 1, 0, nullptr}; }
@@ -39,6 +42,7 @@ struct Type {
     {
         Type t = *this;
         t.arraySize = 0;
+        t.arrayInner = 0;
         return t;
     }
     Type WithBase(Base b) const
