@@ -41,13 +41,13 @@ echo "$root" >"$build/prepared_root.txt"
 count=$(wc -l <"$build/gl_tests.tsv")
 [ "$count" -gt 0 ] || { echo "prepare: no test carries the gl label" >&2; exit 1; }
 
-# What travels: the sources the tests read, the build without object files, the packages.
+# What travels: the sources the tests read, the build, the packages (under bench/).
 carry=(bench src tests tools "$build" CMakeLists.txt)
-size=$(tar -c --exclude='*.o' --exclude='CMakeFiles' --exclude='.git' "${carry[@]}" | wc -c)
+size=$(tar -c "${carry[@]}" | wc -c)
 size_mib=$(( (size + 1048575) / 1048576 ))
 echo
 echo "GL tests listed: $count"
-echo "carry (${size_mib} MiB of ${limit_mib} MiB; object files and CMakeFiles/ may stay behind):"
+echo "carry (${size_mib} MiB of ${limit_mib} MiB):"
 printf '  %s\n' "${carry[@]}"
 if [ "$size_mib" -gt $(( limit_mib * 3 / 4 )) ]; then
   echo "prepare: the carry is ${size_mib} MiB, too close to the ${limit_mib} MiB limit" >&2

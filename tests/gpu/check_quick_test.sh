@@ -13,7 +13,7 @@ fail() { echo "FAIL: $*"; failed=1; }
 
 # The GL test list that prepare.sh would have written.
 (cd "$build" && ctest -N -L gl --show-only=json-v1) >"$scratch/gl.json"
-/usr/bin/python3 "$root/bench/gpu/gl_manifest.py" "$scratch/gl.json" "$root" | grep -v "^gpu\." >"$scratch/gl_tests.tsv"
+/usr/bin/python3 "$root/bench/gpu/gl_manifest.py" "$scratch/gl.json" "$root" >"$scratch/gl_tests.tsv"
 
 OUT="$scratch/out" KORDANE_BUILD="$build" KORDANE_GL_TESTS="$scratch/gl_tests.tsv" \
   bash "$root/bench/gpu/check.sh" --quick >"$scratch/check.out" 2>&1 || fail "check.sh exited $?"
