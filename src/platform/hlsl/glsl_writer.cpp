@@ -771,7 +771,36 @@ bool Writer::Run(const Function& entryDecl, const std::vector<Expr*>& uniformArg
             continue;
         }
         if (v->type.base == Base::Struct) {
-            Fail(v->loc, "'" + v->name + "': struct parameters are not supported");
+            // One uniform struct; the application sets it part by part.
+            globals += "uniform " + Declaration(v->type, name) + ";\n";
+            std::vector<PathStep> path;
+            int parts = 0;
+            bool supported = true;
+            ForEachLeaf(v->type, path, [&](const Type& t, const std::vector<PathStep>& steps) {
+                std::string glsl = name;
+                for (const PathStep& step : steps) {
+                    if (step.field) {
+                        glsl += '.';
+                        glsl += FieldName(step.field);
+                    } else {
+                        glsl += '[';
+                        glsl += std::to_string(step.index);
+                        glsl += ']';
+                    }
+                }
+                const Type e = t.Element();
+                if (++parts > kMaxStructParts || !e.IsNumeric() || e.shape == Shape::Matrix || e.base == Base::Uint) {
+                    supported = false;
+                    return;
+                }
+                UniformKind kind = e.base == Base::Float ? UniformKind::Float
+                                   : e.base == Base::Bool ? UniformKind::Bool
+                                                          : UniformKind::Int;
+                addUniform(UniformBinding{glsl, PathName(v->name, steps), kind});
+            });
+            if (!supported)
+                Fail(v->loc, "'" + v->name + "': struct parameters with matrix, uint or object members, or more than " +
+                                 std::to_string(kMaxStructParts) + " parts, are not supported");
             continue;
         }
         if (Degenerate(v->type) && v->type.rows > 1) {

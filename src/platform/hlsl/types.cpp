@@ -10,6 +10,48 @@ bool SameType(const Type& a, const Type& b)
            a.arraySize == b.arraySize && a.arrayInner == b.arrayInner && a.structDef == b.structDef;
 }
 
+void ForEachLeaf(const Type& t, std::vector<PathStep>& path,
+                 const std::function<void(const Type&, const std::vector<PathStep>&)>& leaf)
+{
+    if (t.IsArray() && t.base != Base::Struct) {
+        leaf(t, path);  // a numeric array is one parameter
+        return;
+    }
+    if (t.IsArray()) {
+        for (int i = 0; i < t.arraySize; ++i) {
+            path.push_back(PathStep{i, nullptr});
+            ForEachLeaf(t.Element(), path, leaf);
+            path.pop_back();
+        }
+        return;
+    }
+    if (t.base == Base::Struct && t.structDef) {
+        for (const StructField& f : t.structDef->fields) {
+            path.push_back(PathStep{-1, f.name.c_str()});
+            ForEachLeaf(f.type, path, leaf);
+            path.pop_back();
+        }
+        return;
+    }
+    leaf(t, path);
+}
+
+std::string PathName(const std::string& root, const std::vector<PathStep>& path)
+{
+    std::string s = root;
+    for (const PathStep& step : path) {
+        if (step.field) {
+            s += '.';
+            s += step.field;
+        } else {
+            s += '[';
+            s += std::to_string(step.index);
+            s += ']';
+        }
+    }
+    return s;
+}
+
 std::string TypeName(const Type& t)
 {
     std::string s;

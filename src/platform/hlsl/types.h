@@ -1,7 +1,9 @@
 #pragma once
 // HLSL types as the checker sees them.
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace hlsl {
 
@@ -54,6 +56,21 @@ struct Type {
 };
 
 bool SameType(const Type& a, const Type& b);
+
+// One step from a struct or array value to a part of it.
+struct PathStep {
+    int index = -1;          // array element, or -1
+    const char* field = nullptr;  // struct field name, or null
+};
+// Calls `leaf` for every numeric part of a struct or array value (arrays of
+// structs, nested structs), in memory order, with the steps that reach it.
+void ForEachLeaf(const Type& t, std::vector<PathStep>& path,
+                 const std::function<void(const Type&, const std::vector<PathStep>&)>& leaf);
+// "Lights[0].pos": the HLSL name of a part; parameters of a struct are
+// described part by part under such names.
+std::string PathName(const std::string& root, const std::vector<PathStep>& path);
+// A struct parameter has at most this many parts.
+inline constexpr int kMaxStructParts = 1024;
 // HLSL spelling: "float4", "float3x3", "S", "float[4]".
 std::string TypeName(const Type& t);
 
