@@ -1407,14 +1407,16 @@ void Checker::CheckRegister(const Var& v, std::vector<std::string>& taken)
 
 namespace {
 
+// The ps_4_0_level_9_x and vs_4_0_level_9_x profiles are shader model 2
+// for Direct3D 11 on hardware of Direct3D 9's level.
 bool IsPixelProfile(const std::string& p)
 {
-    return p == "ps_2_0" || p == "ps_2_a" || p == "ps_2_b" || p == "ps_3_0";
+    return p == "ps_2_0" || p == "ps_2_a" || p == "ps_2_b" || p == "ps_3_0" || p.rfind("ps_4_0_level_9_", 0) == 0;
 }
 
 bool IsVertexProfile(const std::string& p)
 {
-    return p == "vs_1_1" || p == "vs_2_0" || p == "vs_2_a" || p == "vs_3_0";
+    return p == "vs_1_1" || p == "vs_2_0" || p == "vs_2_a" || p == "vs_3_0" || p.rfind("vs_4_0_level_9_", 0) == 0;
 }
 
 }  // namespace

@@ -443,11 +443,12 @@ private:
     }
 
     // ---- top level -----------------------------------------------------
-    // top_level := ';' | 'typedef' [const] type ident ';' | technique
-    //            | { modifier } type ( function | declarator { ',' declarator } ';' )
+    // top_level := ';' | attributes ( 'typedef' [const] type ident ';' | technique
+    //            | { modifier } type ( function | declarator { ',' declarator } ';' ) )
     void TopLevelDecl()
     {
         if (Accept(";")) return;
+        SkipAttributes();  // [earlydepthstencil], [numthreads(...)] before a function
         const Token& t = Tok();
         if (IsKeyword("technique") || IsKeyword("technique9") || IsKeyword("technique10") ||
             IsKeyword("technique11")) {
