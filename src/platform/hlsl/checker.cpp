@@ -549,6 +549,13 @@ Expr* Checker::CheckIntrinsic(Expr* e)
         e->type = t;
         return e;
     };
+    // Every argument converted to `arg`; the result is `result`.
+    auto fixedShape = [&](size_t count, const Type& arg, const Type& result) -> Expr* {
+        if (n != count || !numeric()) return noMatch();
+        for (Expr*& x : a) x = Coerce(x, arg);
+        e->type = result;
+        return e;
+    };
     auto floatVector = [&](Expr*& x) {
         Type t = x->type;
         if (t.shape == Shape::Matrix) return false;
@@ -581,23 +588,9 @@ Expr* Checker::CheckIntrinsic(Expr* e)
         if (n != 1 || !numeric()) return noMatch();
         e->type = Type::Scalar(Base::Bool);
         return e;
-    case I::Cross:
-        if (n != 2 || !numeric()) return noMatch();
-        a[0] = Coerce(a[0], Type::Vector(Base::Float, 3));
-        a[1] = Coerce(a[1], Type::Vector(Base::Float, 3));
-        e->type = Type::Vector(Base::Float, 3);
-        return e;
-    case I::D3DColorToUbyte4:
-        if (n != 1 || !numeric()) return noMatch();
-        a[0] = Coerce(a[0], Type::Vector(Base::Float, 4));
-        e->type = Type::Vector(Base::Int, 4);
-        return e;
-    case I::Dst:
-        if (n != 2 || !numeric()) return noMatch();
-        a[0] = Coerce(a[0], Type::Vector(Base::Float, 4));
-        a[1] = Coerce(a[1], Type::Vector(Base::Float, 4));
-        e->type = Type::Vector(Base::Float, 4);
-        return e;
+    case I::Cross: return fixedShape(2, Type::Vector(Base::Float, 3), Type::Vector(Base::Float, 3));
+    case I::D3DColorToUbyte4: return fixedShape(1, Type::Vector(Base::Float, 4), Type::Vector(Base::Int, 4));
+    case I::Dst: return fixedShape(2, Type::Vector(Base::Float, 4), Type::Vector(Base::Float, 4));
     case I::Lit:
         if (n != 3 || !numeric() || !a[0]->type.IsScalarLike() || !a[1]->type.IsScalarLike() ||
             !a[2]->type.IsScalarLike())
