@@ -1414,6 +1414,21 @@ void Checker::CheckRegister(const Var& v, std::vector<std::string>& taken)
 
 // ---- passes -------------------------------------------------------------
 
+// A render state set from a scalar parameter, `AlphaTestEnable = (AlphaTest);`:
+// the state takes the parameter's initial value.
+bool Checker::ParameterState(const StateAssignment& a, RenderState& state) const
+{
+    if (a.valueKind != StateAssignment::Value::Ref) return false;
+    const Var* v = FindGlobal(a.ident);
+    if (!v || v->type.IsError() || !v->type.IsScalarLike()) return false;
+    std::vector<double> value;
+    StateAssignment number = a;
+    number.valueKind = StateAssignment::Value::Number;
+    number.number = v->init && ConstValue(v->init, value) && value.size() == 1 ? value[0] : 0;
+    std::string error;
+    return RenderStateValue(number, state, error);
+}
+
 namespace {
 
 // The ps_4_0_level_9_x and vs_4_0_level_9_x profiles are shader model 2
@@ -1469,7 +1484,12 @@ void Checker::CheckPass(Pass& p)
         case StateClass::Render: {
             RenderState rs;
             std::string error;
-            if (!RenderStateValue(a, rs, error)) Error(a.valueLoc, code::Syntax, error);
+            if (ParameterState(a, rs))
+                diag_.Warning(a.valueLoc, code::NotSupported,
+                              "'" + a.name + "' takes the initial value of '" + a.ident +
+                                  "'; later changes to the parameter do not reach it");
+            else if (!RenderStateValue(a, rs, error))
+                Error(a.valueLoc, code::Syntax, error);
             break;
         }
         case StateClass::Ignored: break;

@@ -8,6 +8,7 @@
 
 #include "ast.h"
 #include "diagnostics.h"
+#include "states.h"
 
 namespace hlsl {
 
@@ -20,6 +21,8 @@ public:
     void Run();
 
     Var* FindGlobal(const std::string& name) const;
+    // A render state whose value names a parameter; false when it does not.
+    bool ParameterState(const StateAssignment& a, RenderState& state) const;
 
     // Component values of a constant expression (checked), row-major;
     // false when it is not constant.

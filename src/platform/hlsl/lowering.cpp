@@ -123,7 +123,8 @@ private:
         for (const StateAssignment& a : p.states) {
             RenderState rs;
             std::string error;
-            if (PassStateClass(a.name) == StateClass::Render && RenderStateValue(a, rs, error))
+            if (PassStateClass(a.name) == StateClass::Render &&
+                (checker_.ParameterState(a, rs) || RenderStateValue(a, rs, error)))
                 pd.renderStates.push_back(rs);
         }
         if (p.pixel.entry && diag_.ErrorCount() == 0)

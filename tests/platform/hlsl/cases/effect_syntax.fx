@@ -1,10 +1,12 @@
 // Effects as they are written: annotations on every declaration, string
 // parameters and lists of them, state values combined with '|', indexed
-// states, VertexShader = NULL, keywords in any case, VFACE.
+// states, VertexShader = NULL, keywords in any case, VFACE, a state set
+// from a parameter (its initial value, with a warning).
 string Description < string UIName = "Effect"; > = "two passes";
 string Names[] = { "first", "second" };
 float4 Tint < string UIWidget = "Color"; float UIMin = 0; > = { 1, 0.5, 0.25, 1 };
 TEXTURE Image < string ResourceName = "image.png"; >;
+int Threshold = 3;
 sampler2D ImageSampler < bool hidden = true; > = sampler_state
 {
     Texture = <Image>;
@@ -26,8 +28,10 @@ technique T < string Group = "main"; >
         Sampler[0] = <ImageSampler>;
         Texture[0] = <Image>;
         CullMode = None;
+        AlphaRef = (Threshold);
     }
 }
 
+//! warning X3539 31 21
 //! run T
 //! expect rgba 1 0.5 0.25 1

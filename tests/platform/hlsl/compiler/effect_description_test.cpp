@@ -13,6 +13,7 @@ float2x3 M = { 1, 2, 3, 4, 5, 6 };
 int counts[2] = { 7, -8 };
 bool on = true;
 static float hidden = 3;
+int ref = 7;
 sampler2D matrixSampler = sampler_state
 {
     Texture = <mytex>;
@@ -34,7 +35,7 @@ technique poctyRow
         VertexShader = NULL;
         PixelShader = compile ps_2_0 PS(2.5);
         cullmode = NONE; ZEnable = False; AlphaBlendEnable = 0; FogStart = 0.5; SrcBlend = invsrcalpha;
-        ColorWriteEnable = RED | Green | 8; ColorWriteEnable1 = 0;
+        ColorWriteEnable = RED | Green | 8; ColorWriteEnable1 = 0; AlphaRef = (ref);
     }
     pass P1 { PixelShader = compile ps_3_0 PS(1); }
 }
@@ -59,6 +60,7 @@ TEST(EffectDescription, DescribesParametersSamplersTechniquesAndBindings)
         {"M", ParameterType::Float, 2, 3, 0, {1, 2, 3, 4, 5, 6}},
         {"counts", ParameterType::Int, 1, 1, 2, {7, -8}},
         {"on", ParameterType::Bool, 1, 1, 0, {1}},
+        {"ref", ParameterType::Int, 1, 1, 0, {7}},
         {"matrixSampler", ParameterType::Sampler, 1, 1, 0, {}},
         {"factorSampler", ParameterType::Sampler, 1, 1, 0, {}},
     };
@@ -94,7 +96,7 @@ TEST(EffectDescription, DescribesParametersSamplersTechniquesAndBindings)
     const std::vector<std::pair<std::string, uint32_t>> wantStates = {
         {"cullmode", 1},         {"zenable", 0},          {"alphablendenable", 0},
         {"fogstart", 0x3F000000u}, {"srcblend", 6},        {"colorwriteenable", 11},
-        {"colorwriteenable1", 0}};
+        {"colorwriteenable1", 0}, {"alpharef", 7}};
     EXPECT_EQ(states, wantStates);
 
     // Every uniform the shader reads is bound to its parameter, and each
