@@ -2,8 +2,10 @@
 
 #include <new>
 
+#include "fixed_vertex_program.h"
 #include "gl_objects.h"
 #include "texture.h"
+#include "vertex_mapping.h"
 
 namespace kd3d9 {
 
@@ -56,26 +58,9 @@ HRESULT Device::Init(UINT width, UINT height, D3DFORMAT backBufferFormat) {
     if (context_ == EGL_NO_CONTEXT) return D3DERR_NOTAVAILABLE;
     if (!MakeCurrent()) return D3DERR_NOTAVAILABLE;
 
-    static const char* const kVertexShader =
-        "#version 330 core\n"
-        "layout(location = 0) in vec4 kd_Position;\n"
-        "layout(location = 1) in vec2 kd_TexCoord;\n"
-        "out vec4 kd_TEXCOORD0;\n out vec4 kd_TEXCOORD1;\n out vec4 kd_TEXCOORD2;\n"
-        "out vec4 kd_TEXCOORD3;\n out vec4 kd_TEXCOORD4;\n out vec4 kd_TEXCOORD5;\n"
-        "out vec4 kd_TEXCOORD6;\n out vec4 kd_TEXCOORD7;\n"
-        "out vec4 kd_COLOR0;\n out vec4 kd_COLOR1;\n"
-        "void main() {\n"
-        "  gl_Position = kd_Position;\n"
-        "  kd_TEXCOORD0 = vec4(kd_TexCoord, 0.0, 1.0);\n"
-        "  kd_TEXCOORD1 = vec4(0.0, 0.0, 0.0, 1.0);\n  kd_TEXCOORD2 = vec4(0.0, 0.0, 0.0, 1.0);\n"
-        "  kd_TEXCOORD3 = vec4(0.0, 0.0, 0.0, 1.0);\n  kd_TEXCOORD4 = vec4(0.0, 0.0, 0.0, 1.0);\n"
-        "  kd_TEXCOORD5 = vec4(0.0, 0.0, 0.0, 1.0);\n  kd_TEXCOORD6 = vec4(0.0, 0.0, 0.0, 1.0);\n"
-        "  kd_TEXCOORD7 = vec4(0.0, 0.0, 0.0, 1.0);\n"
-        "  kd_COLOR0 = vec4(1.0);\n"
-        "  kd_COLOR1 = vec4(0.0);\n"
-        "}\n";
     vertexShader_ = CreateShader(GL_VERTEX_SHADER);
-    glShaderSource(vertexShader_, 1, &kVertexShader, nullptr);
+    const char* const source = kFixedVertexProgram;
+    glShaderSource(vertexShader_, 1, &source, nullptr);
     glCompileShader(vertexShader_);
     GLint compiled = GL_FALSE;
     glGetShaderiv(vertexShader_, GL_COMPILE_STATUS, &compiled);
@@ -86,11 +71,11 @@ HRESULT Device::Init(UINT width, UINT height, D3DFORMAT backBufferFormat) {
         slot.buffer = GenBuffer();
         glBindVertexArray(slot.vertexArray);
         glBindBuffer(GL_ARRAY_BUFFER, slot.buffer);
-        glEnableVertexAttribArray(0);
-        glEnableVertexAttribArray(1);
-        const GLsizei stride = static_cast<GLsizei>(6 * sizeof(float));
-        glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, stride, nullptr);
-        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+        glEnableVertexAttribArray(kPositionAttribute);
+        glEnableVertexAttribArray(kTexCoordAttribute);
+        const GLsizei stride = static_cast<GLsizei>(kMappedVertexFloats * sizeof(float));
+        glVertexAttribPointer(kPositionAttribute, 4, GL_FLOAT, GL_FALSE, stride, nullptr);
+        glVertexAttribPointer(kTexCoordAttribute, 2, GL_FLOAT, GL_FALSE, stride,
                               reinterpret_cast<const void*>(4 * sizeof(float)));
     }
     boundVertexArray_ = vertexSlots_[kVertexSlots - 1].vertexArray;
