@@ -58,7 +58,7 @@ Effect::~Effect() {
         if (p.texture != nullptr) p.texture->Release();
     if (device_->MakeCurrent()) {
         for (Sampler& s : samplers_) {
-            device_->ForgetSampler(s.object);
+            device_->Gl().ForgetSampler(s.object);
             DeleteSampler(s.object);
         }
         for (Technique& t : techniques_)
@@ -200,7 +200,7 @@ HRESULT Effect::BeginPass(UINT Pass) {
         }
         device_->SetRenderState(s.state, s.value);
     }
-    device_->UseProgram(pass.program);
+    device_->Gl().UseProgram(pass.program);
     device_->SetPassProgram(pass.program);
     BindSamplers(pass);
     UploadUniforms(pass);
@@ -213,7 +213,7 @@ HRESULT Effect::CommitChanges() {
     if (!device_->MakeCurrent()) return D3DERR_DEVICELOST;
     struct Pass& pass =
         techniques_[static_cast<size_t>(current_)].passes[static_cast<size_t>(activePass_)];
-    device_->UseProgram(pass.program);
+    device_->Gl().UseProgram(pass.program);
     BindSamplers(pass);
     UploadUniforms(pass);
     return D3D_OK;
@@ -243,8 +243,8 @@ void Effect::BindSamplers(const struct Pass& pass) {
             const Texture* t = parameters_[static_cast<size_t>(sampler.textureParameter)].texture;
             if (t != nullptr) texture = t->GlTexture();  // host textures sample as nothing
         }
-        device_->BindTexture(slot.unit, texture);
-        device_->BindSampler(slot.unit, sampler.object);
+        device_->Gl().BindTexture(slot.unit, texture);
+        device_->Gl().BindSampler(slot.unit, sampler.object);
     }
 }
 

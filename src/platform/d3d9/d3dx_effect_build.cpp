@@ -213,7 +213,7 @@ bool Effect::LinkPass(const hlsl::PassDesc& desc, const std::string& where, stru
         if (slot.location >= 0) pass.uniforms.push_back(slot);  // -1: optimised away
     }
 
-    device_->UseProgram(pass.program);
+    device_->Gl().UseProgram(pass.program);
     for (const hlsl::SamplerBinding& sb : desc.samplers) {
         SamplerSlot slot;
         slot.unit = sb.unit;

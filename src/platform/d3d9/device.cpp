@@ -78,7 +78,7 @@ HRESULT Device::Init(UINT width, UINT height, D3DFORMAT backBufferFormat) {
         glVertexAttribPointer(kTexCoordAttribute, 2, GL_FLOAT, GL_FALSE, stride,
                               reinterpret_cast<const void*>(4 * sizeof(float)));
     }
-    boundVertexArray_ = vertexSlots_[kVertexSlots - 1].vertexArray;
+    gl_.BindVertexArray(vertexSlots_[kVertexSlots - 1].vertexArray);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_DITHER);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
@@ -143,7 +143,7 @@ void Device::SetTarget(Texture* target) {
     Texture* old = target_;
     target_ = target;
     if (target != nullptr) {
-        BindDrawFramebuffer(target->GlFramebuffer());
+        gl_.BindDrawFramebuffer(target->GlFramebuffer());
         // Direct3D resets the viewport to the whole of a new target.
         glViewport(0, 0, static_cast<GLsizei>(target->Width()),
                    static_cast<GLsizei>(target->Height()));
@@ -178,7 +178,7 @@ HRESULT Device::Clear(DWORD Count, const D3DRECT* pRects, DWORD Flags, D3DCOLOR 
     if ((Flags & (D3DCLEAR_ZBUFFER | D3DCLEAR_STENCIL)) != 0) return D3DERR_INVALIDCALL;
     if ((Flags & D3DCLEAR_TARGET) == 0 || target_ == nullptr) return D3D_OK;
     if (!MakeCurrent()) return D3DERR_DEVICELOST;
-    BindDrawFramebuffer(target_->GlFramebuffer());
+    gl_.BindDrawFramebuffer(target_->GlFramebuffer());
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     statesDirty_ = true;  // the colour mask of the render states comes back at the next draw
     glClearColor(((Color >> 16) & 0xFF) / 255.0f, ((Color >> 8) & 0xFF) / 255.0f,
@@ -219,51 +219,9 @@ HRESULT Device::GetRenderState(D3DRENDERSTATETYPE State, DWORD* pValue) {
     return D3D_OK;
 }
 
-void Device::UseProgram(GLuint program) {
-    if (boundProgram_ == program) return;
-    glUseProgram(program);
-    boundProgram_ = program;
-}
-
-void Device::BindTexture(int unit, GLuint texture) {
-    if (unit != activeUnit_) {
-        glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
-        activeUnit_ = unit;
-    }
-    if (boundTextures_[unit] == texture) return;
-    glBindTexture(GL_TEXTURE_2D, texture);
-    boundTextures_[unit] = texture;
-}
-
-void Device::BindSampler(int unit, GLuint sampler) {
-    if (boundSamplers_[unit] == sampler) return;
-    glBindSampler(static_cast<GLuint>(unit), sampler);
-    boundSamplers_[unit] = sampler;
-}
-
-void Device::BindDrawFramebuffer(GLuint framebuffer) {
-    if (boundFramebuffer_ == framebuffer) return;
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
-    boundFramebuffer_ = framebuffer;
-}
-
-// GL reuses freed names: a cache entry for a freed object must not survive.
-void Device::ForgetTexture(GLuint texture) {
-    for (GLuint& t : boundTextures_)
-        if (t == texture) t = 0;
-}
-
 void Device::ForgetProgram(GLuint program) {
-    if (boundProgram_ == program) {
-        glUseProgram(0);
-        boundProgram_ = 0;
-    }
+    gl_.ForgetProgram(program);
     if (passProgram_ == program) passProgram_ = 0;
-}
-
-void Device::ForgetSampler(GLuint sampler) {
-    for (int unit = 0; unit < kTextureUnits; ++unit)
-        if (boundSamplers_[unit] == sampler) boundSamplers_[unit] = 0;
 }
 
 }  // namespace kd3d9
