@@ -15,17 +15,18 @@ namespace {
 // of the program is a screen-aligned primitive.
 void DefaultRenderStates(DWORD* states) {
     states[D3DRS_ZENABLE] = FALSE;  // no depth buffer
-    states[D3DRS_FILLMODE] = 3;     // D3DFILL_SOLID
-    states[D3DRS_SHADEMODE] = 2;    // D3DSHADE_GOURAUD
+    states[D3DRS_FILLMODE] = D3DFILL_SOLID;
+    states[D3DRS_SHADEMODE] = D3DSHADE_GOURAUD;
     states[D3DRS_ZWRITEENABLE] = TRUE;
     states[D3DRS_SRCBLEND] = D3DBLEND_ONE;
     states[D3DRS_DESTBLEND] = D3DBLEND_ZERO;
     states[D3DRS_CULLMODE] = D3DCULL_NONE;
-    states[D3DRS_ZFUNC] = 4;  // D3DCMP_LESSEQUAL
-    states[D3DRS_ALPHAFUNC] = 8;  // D3DCMP_ALWAYS
+    states[D3DRS_ZFUNC] = D3DCMP_LESSEQUAL;
+    states[D3DRS_ALPHAFUNC] = D3DCMP_ALWAYS;
     states[D3DRS_LIGHTING] = TRUE;
     states[D3DRS_MULTISAMPLEANTIALIAS] = TRUE;
-    states[D3DRS_COLORWRITEENABLE] = 0xF;
+    states[D3DRS_COLORWRITEENABLE] = D3DCOLORWRITEENABLE_RED | D3DCOLORWRITEENABLE_GREEN |
+                                     D3DCOLORWRITEENABLE_BLUE | D3DCOLORWRITEENABLE_ALPHA;
     states[D3DRS_BLENDOP] = D3DBLENDOP_ADD;
 }
 

@@ -172,7 +172,9 @@ TEST_F(DrawTest, DrawsNeedASceneAPassAndTheVertexFormat) {
     ASSERT_EQ(device->BeginScene(), D3D_OK);
     EXPECT_EQ(device->BeginScene(), D3DERR_INVALIDCALL);
     EXPECT_EQ(draw(), D3D_OK);
-    device->SetFVF(0x142);  // position and diffuse: not a pre-transformed format handled here
+    // D3DFVF_XYZ | D3DFVF_DIFFUSE | D3DFVF_TEX1: untransformed positions, which
+    // the stand-in does not draw.
+    device->SetFVF(0x142);
     EXPECT_EQ(draw(), D3DERR_INVALIDCALL);
     device->SetFVF(D3DFVF_XYZRHW | D3DFVF_TEX1);
     effect->EndPass();
