@@ -9,6 +9,14 @@
 
 namespace kd3d9 {
 
+namespace {
+
+// Which glUniformN*v sets a vector of `columns` components: 1 to 3 as
+// themselves, anything else as 4.
+int VectorSetter(int columns) { return columns >= 1 && columns <= 3 ? columns - 1 : 3; }
+
+}  // namespace
+
 Effect::Effect(Device* device) : device_(device) { device_->AddRef(); }
 
 HRESULT Effect::Create(Device* device, const hlsl::Effect& desc, const std::string& fileName,
@@ -257,14 +265,12 @@ void Effect::UploadUniforms(struct Pass& pass) {
         const GLsizei count = p.desc.arraySize > 0 ? p.desc.arraySize : 1;
         const float* v = p.values.data();
         switch (slot.kind) {
-        case hlsl::UniformKind::Float:
-            switch (columns) {
-            case 1: glUniform1fv(slot.location, count, v); break;
-            case 2: glUniform2fv(slot.location, count, v); break;
-            case 3: glUniform3fv(slot.location, count, v); break;
-            default: glUniform4fv(slot.location, count, v); break;
-            }
+        case hlsl::UniformKind::Float: {
+            void (*const set[])(GLint, GLsizei, const GLfloat*) = {glUniform1fv, glUniform2fv, glUniform3fv,
+                                                                   glUniform4fv};
+            set[VectorSetter(columns)](slot.location, count, v);
             break;
+        }
         case hlsl::UniformKind::Int:
         case hlsl::UniformKind::Bool: {
             intScratch_.resize(p.values.size());
@@ -272,13 +278,9 @@ void Effect::UploadUniforms(struct Pass& pass) {
                 intScratch_[i] = slot.kind == hlsl::UniformKind::Bool
                                      ? (p.values[i] != 0.0f ? 1 : 0)
                                      : static_cast<GLint>(p.values[i]);
-            const GLint* iv = intScratch_.data();
-            switch (columns) {
-            case 1: glUniform1iv(slot.location, count, iv); break;
-            case 2: glUniform2iv(slot.location, count, iv); break;
-            case 3: glUniform3iv(slot.location, count, iv); break;
-            default: glUniform4iv(slot.location, count, iv); break;
-            }
+            void (*const set[])(GLint, GLsizei, const GLint*) = {glUniform1iv, glUniform2iv, glUniform3iv,
+                                                                 glUniform4iv};
+            set[VectorSetter(columns)](slot.location, count, intScratch_.data());
             break;
         }
         case hlsl::UniformKind::Matrix:
