@@ -104,6 +104,19 @@ def parse_sections(text):
     return words
 
 
+def parse_limit(text):
+    """'SECTION=N': the section runs only up to n = N."""
+    match = re.fullmatch(r"\s*([A-Za-z][A-Za-z0-9]*)\s*=\s*(\d+)\s*", text)
+    if not match or int(match.group(2)) < 1:
+        raise argparse.ArgumentTypeError(f"{text!r} is not SECTION=N")
+    return match.group(1).upper(), int(match.group(2))
+
+
+def sections_for_size(sections, limits, n):
+    """The section words that run at size n under the --limit options."""
+    return [w for w in sections if n <= limits.get(w.upper(), n)]
+
+
 def parse_arguments(argv):
     parser = argparse.ArgumentParser(
         description="Run kordane02 over a range of sizes; write results.json, results.csv, "
@@ -119,7 +132,16 @@ def parse_arguments(argv):
     parser.add_argument("--out", help="output folder (default: a new folder sweep-DATE-TIME here)")
     parser.add_argument("--effect", help="the effect file (default: the one beside the program, "
                                          "else src/dx9/kordane02_DX9.fx of this checkout)")
-    return parser.parse_args(argv)
+    parser.add_argument("--limit", type=parse_limit, action="append", default=[], metavar="SECTION=N",
+                        help="run SECTION only up to n = N (repeatable), so that slow sections stop "
+                             "where one run would cost minutes")
+    parser.add_argument("--no-plot", action="store_true",
+                        help="write results.json and results.csv only (for a python without matplotlib)")
+    parser.add_argument("--replot", metavar="DIR",
+                        help="run nothing: plot DIR/results.json of an earlier sweep into DIR")
+    args = parser.parse_args(argv)
+    args.limits = dict(args.limit)
+    return args
 
 
 def check_matplotlib():
@@ -362,12 +384,12 @@ def median_of(entries, field):
     return results.spread(values)[0] if values else None
 
 
-def write_outputs(out, sweep):
+def write_outputs(out, sweep, plot=True):
     """The output files of the runs finished so far; False when there is nothing to write."""
     if sweep.runs == 0:
         return False
     write_data(out, sweep)
-    if any(results.is_iteration(e) for e in sweep.benchmarks):
+    if plot and any(results.is_iteration(e) for e in sweep.benchmarks):
         write_plots(out, sweep)
     return True
 
@@ -382,10 +404,28 @@ def on_terminate(signum, frame):
     raise Interrupted()
 
 
-def main(argv):
-    args = parse_arguments(argv)
+def replot(folder):
+    """Plots the results of an earlier sweep, made where matplotlib was missing."""
     try:
         check_matplotlib()
+        data = results.load(os.path.join(folder, "results.json"))
+    except (SetupError, results.ResultsError) as e:
+        say(f"sweep.py: {e}")
+        return EXIT_SETUP
+    sweep = Sweep()
+    sweep.add(data)
+    write_plots(folder, sweep)
+    say(f"sweep: wrote sweep.png, sweep.svg in {folder}")
+    return 0
+
+
+def main(argv):
+    args = parse_arguments(argv)
+    if args.replot:
+        return replot(args.replot)
+    try:
+        if not args.no_plot:
+            check_matplotlib()
         program = find_program(args.program)
         effect = find_effect(args.effect, program, args.sections)
         out = make_out_folder(args.out)
@@ -403,7 +443,11 @@ def main(argv):
             current = f"n={n}"
             say(f"sweep: [{index}/{len(args.sizes)}] n={n} ... ", end="")
             started = time.monotonic()
-            data = run_size(program, n, args.iterations, args.sections, scratch)
+            sections = sections_for_size(args.sections, args.limits, n)
+            if not sections:
+                say("skipped: every section is limited below this size")
+                continue
+            data = run_size(program, n, args.iterations, sections, scratch)
             sweep.add(data)
             write_data(out, sweep)   # a sweep stopped later keeps this run
             say(f"{time.monotonic() - started:.1f} s: {run_summary(data)}")
@@ -422,13 +466,14 @@ def main(argv):
         shutil.rmtree(scratch, ignore_errors=True)
 
     try:
-        written = write_outputs(out, sweep)
+        written = write_outputs(out, sweep, plot=not args.no_plot)
     except OSError as e:
         say(f"sweep.py: cannot write the output files in {out}: {e}")
         return EXIT_RUN_FAILED
     if written:
         kept = "" if current is None else f" ({sweep.runs} finished runs kept)"
-        say(f"sweep: wrote {', '.join(OUTPUT_NAMES)} in {out}{kept}")
+        names = OUTPUT_NAMES[:2] if args.no_plot else OUTPUT_NAMES
+        say(f"sweep: wrote {', '.join(names)} in {out}{kept}")
         print(out)
     else:
         say("sweep: no run finished; nothing written")

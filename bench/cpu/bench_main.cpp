@@ -154,7 +154,7 @@ int main(int argc, char** argv) {
     for (int n : sizes) {
         const std::string path = dir + "/bench_input_" + std::to_string(n) + ".txt";
         WriteInput(path, n);
-        const int runs = n <= 500 ? 5 : n <= 1000 ? 3 : 2;
+        const int runs = n <= 500 ? 5 : n <= 1000 ? 4 : 3;
         std::printf("n = %d (%d columns)\n", n, n + 1);
 
         int width = 0;

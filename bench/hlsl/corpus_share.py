@@ -107,6 +107,8 @@ def test_sections(path):
         lines = f.read().split('\n')
     sections = []
     for line in lines:
+        if line.startswith('%'):  # a comment of the test format
+            continue
         if line.startswith('['):
             sections.append((line.strip()[1:-1], []))
         elif sections:

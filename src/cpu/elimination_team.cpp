@@ -4,9 +4,9 @@
 //      which gives their factors;
 //   2. the block's rows right of the block, in column chunks;
 //   3. the rows below the block, in batches of rows.
-// Steps 2 and 3 are phases of tasks that members claim from a counter; a
+// Steps 2 and 3 are phases of tasks that members claim from counters; a
 // phase begins when every task of the one before is done. Step 1 of the
-// next block is the first task of phase 3: it updates that block's rows
+// next block is the lookahead task of phase 3: it updates that block's rows
 // with this block and then works their triangle, while the other tasks
 // take the rows further down. Members wait for work to be done, never for
 // each other to arrive, so a thread that the system runs late (or not at
@@ -30,8 +30,8 @@ namespace {
 
 // Columns of a chunk are a multiple of the widest register tile.
 constexpr int kChunkAlign = 16;
-// Rows of a batch: two row groups of the kernel.
-constexpr int kBatchRows = 8;
+// Rows of a batch: one row group of the kernel.
+constexpr int kBatchRows = 4;
 
 // The two entry points of one vector path.
 template <class T>
@@ -71,31 +71,40 @@ void BlockTriangle(T* a, std::size_t w, int k0, int k1, double (*factors)[kBlock
 
 int DivideUp(int a, int b) { return (a + b - 1) / b; }
 
-// Claim and completion counts of one phase, on a cache line of their own.
-struct alignas(64) Phase {
-    std::atomic<int> claimed{0};
-    std::atomic<int> done{0};
+// One count, on a cache line of its own.
+struct alignas(64) Counter {
+    std::atomic<int> value{0};
+};
+
+// The counts of one phase: its tasks done, whether its lookahead task is
+// taken, and the claims on each member's own tasks.
+struct PhaseCounts {
+    Counter* at;
+    Counter& Done() const { return at[0]; }
+    Counter& Lookahead() const { return at[1]; }
+    Counter& Claims(int owner) const { return at[2 + owner]; }
 };
 
 // Polls before a member that waits for a phase sleeps (tens of
 // microseconds; a phase's last task takes about that long).
 constexpr int kSpinsBeforeSleep = 4000;
 
-void CompleteTask(Phase& phase, int tasks) {
-    if (phase.done.fetch_add(1, std::memory_order_acq_rel) + 1 == tasks) phase.done.notify_all();
+void CompleteTask(const PhaseCounts& phase, int tasks) {
+    if (phase.Done().value.fetch_add(1, std::memory_order_acq_rel) + 1 == tasks) phase.Done().value.notify_all();
 }
 
 // Returns once all `tasks` of the phase are done; what they wrote is
 // visible after.
-void AwaitPhase(Phase& phase, int tasks) {
-    int done = phase.done.load(std::memory_order_acquire);
+void AwaitPhase(const PhaseCounts& phase, int tasks) {
+    std::atomic<int>& count = phase.Done().value;
+    int done = count.load(std::memory_order_acquire);
     for (int spin = 0; done != tasks && spin < kSpinsBeforeSleep; ++spin) {
         __builtin_ia32_pause();
-        done = phase.done.load(std::memory_order_acquire);
+        done = count.load(std::memory_order_acquire);
     }
     while (done != tasks) {
-        phase.done.wait(done, std::memory_order_acquire);
-        done = phase.done.load(std::memory_order_acquire);
+        count.wait(done, std::memory_order_acquire);
+        done = count.load(std::memory_order_acquire);
     }
 }
 
@@ -108,18 +117,24 @@ struct TeamElimination {
     double* scratch;
     PathKernels<T> path;
     int members;
-    Phase* phases;  // two per block: the chunks, then the rows below
+    Counter* counts;  // two phases per block, CountsPerPhase each
     double factors[kBlockPivots][kBlockPivots];
 
+    static int CountsPerPhase(int members) { return members + 2; }
+    PhaseCounts Phase(int index) const {
+        return {counts + static_cast<std::size_t>(index) * static_cast<std::size_t>(CountsPerPhase(members))};
+    }
     int BlockEnd(int k0) const { return steps - k0 > kBlockPivots ? k0 + kBlockPivots : steps; }
 
-    // Step 2 of block [k0, k1): column chunks right of the block.
-    void FinishRightInChunks(int k0, int k1, Phase& phase) {
+    // Step 2 of block [k0, k1): column chunks right of the block, taken by
+    // whoever comes.
+    void FinishRightInChunks(int k0, int k1, const PhaseCounts& phase) {
         const int span = width - k1;
         const int chunk = DivideUp(DivideUp(span, members == 1 ? 1 : members * 4), kChunkAlign) * kChunkAlign;
         const int tasks = chunk > 0 ? DivideUp(span, chunk) : 0;
-        for (int t = phase.claimed.fetch_add(1, std::memory_order_relaxed); t < tasks;
-             t = phase.claimed.fetch_add(1, std::memory_order_relaxed)) {
+        std::atomic<int>& claims = phase.Claims(0).value;
+        for (int t = claims.fetch_add(1, std::memory_order_relaxed); t < tasks;
+             t = claims.fetch_add(1, std::memory_order_relaxed)) {
             const int from = k1 + t * chunk;
             const int to = span - t * chunk > chunk ? from + chunk : width;
             path.finishRight(a, width, k0, k1, from, to, factors, scratch);
@@ -128,23 +143,35 @@ struct TeamElimination {
         AwaitPhase(phase, tasks);
     }
 
-    // Step 3 of block [k0, k1), with step 1 of the next block as task 0.
-    void RowsBelow(int k0, int k1, Phase& phase) {
+    // Step 3 of block [k0, k1). Its lookahead task is step 1 of the next
+    // block. The rows below come in batches of whole row groups; batch g
+    // (rows from g * batch) belongs to member g % members in every block,
+    // so a member keeps meeting the rows it left in its cache. A member
+    // works its own batches first and then takes what is left of the
+    // others'.
+    void RowsBelow(int k0, int k1, const PhaseCounts& phase, int member) {
         const bool next = k1 < steps;
         const int k2 = next ? BlockEnd(k1) : k1;
-        const int batch = members == 1 ? height - k2 : kBatchRows;
-        const int batches = batch > 0 ? DivideUp(height - k2, batch) : 0;
-        const int tasks = batches + (next ? 1 : 0);
-        for (int t = phase.claimed.fetch_add(1, std::memory_order_relaxed); t < tasks;
-             t = phase.claimed.fetch_add(1, std::memory_order_relaxed)) {
-            if (next && t == 0) {
-                path.rowsBelow(a, width, k0, k1, k1, k2, scratch);
-                BlockTriangle(a, static_cast<std::size_t>(width), k1, k2, factors);
-            } else {
-                const int row = k2 + (t - (next ? 1 : 0)) * batch;
-                path.rowsBelow(a, width, k0, k1, row, height - row > batch ? row + batch : height, scratch);
-            }
+        const int batch = members == 1 ? height : kBatchRows;
+        const int firstBatch = k2 / batch;
+        const int lastBatch = (height - 1) / batch;
+        const int tasks = lastBatch - firstBatch + 1 + (next ? 1 : 0);
+        if (next && phase.Lookahead().value.exchange(1, std::memory_order_relaxed) == 0) {
+            path.rowsBelow(a, width, k0, k1, k1, k2, scratch);
+            BlockTriangle(a, static_cast<std::size_t>(width), k1, k2, factors);
             CompleteTask(phase, tasks);
+        }
+        for (int k = 0; k < members; ++k) {
+            const int owner = (member + k) % members;
+            const int first = firstBatch + ((owner - firstBatch % members) + members) % members;
+            std::atomic<int>& claims = phase.Claims(owner).value;
+            for (int j = claims.fetch_add(1, std::memory_order_relaxed); first + j * members <= lastBatch;
+                 j = claims.fetch_add(1, std::memory_order_relaxed)) {
+                const int g = first + j * members;
+                const int row = g * batch > k2 ? g * batch : k2;
+                path.rowsBelow(a, width, k0, k1, row, height - g * batch > batch ? (g + 1) * batch : height, scratch);
+                CompleteTask(phase, tasks);
+            }
         }
         AwaitPhase(phase, tasks);
     }
@@ -153,8 +180,8 @@ struct TeamElimination {
         for (int k0 = 0, block = 0; k0 < steps; k0 += kBlockPivots, ++block) {
             if (member == 0) NotePivotStep(k0);  // one writer for the progress line
             const int k1 = BlockEnd(k0);
-            FinishRightInChunks(k0, k1, phases[2 * block]);
-            RowsBelow(k0, k1, phases[2 * block + 1]);
+            FinishRightInChunks(k0, k1, Phase(2 * block));
+            RowsBelow(k0, k1, Phase(2 * block + 1), member);
         }
     }
 };
@@ -165,10 +192,12 @@ bool RunTeam(T* data, int width, int height, EliminationPath path, double* scrat
     const int steps = EliminationSteps(width, height);
     if (steps == 0) return true;
     if (sizeof(T) == sizeof(float) && !scratch) return false;
-    const std::size_t blocks = static_cast<std::size_t>(DivideUp(steps, kBlockPivots));
-    std::unique_ptr<Phase[]> phases(new (std::nothrow) Phase[2 * blocks]);
-    if (!phases) return false;
-    TeamElimination<T> work{data, width, height, steps, scratch, KernelsFor<T>(path), team.Size(), phases.get(), {}};
+    const int members = team.Size();
+    const std::size_t phases = 2 * static_cast<std::size_t>(DivideUp(steps, kBlockPivots));
+    const std::size_t countsPerPhase = static_cast<std::size_t>(TeamElimination<T>::CountsPerPhase(members));
+    std::unique_ptr<Counter[]> counts(new (std::nothrow) Counter[phases * countsPerPhase]);
+    if (!counts) return false;
+    TeamElimination<T> work{data, width, height, steps, scratch, KernelsFor<T>(path), members, counts.get(), {}};
     BlockTriangle(data, static_cast<std::size_t>(width), 0, work.BlockEnd(0), work.factors);
     team.Run(work);
     return true;

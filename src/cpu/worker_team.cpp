@@ -33,7 +33,7 @@ WorkerTeam::WorkerTeam(int wanted, const ThreadStarter& start) {
 }
 
 WorkerTeam::~WorkerTeam() {
-    stopping = true;
+    stopping.store(true, std::memory_order_relaxed);
     jobGeneration.fetch_add(1, std::memory_order_release);
     jobGeneration.notify_all();
     for (std::thread& thread : threads) thread.join();
@@ -44,7 +44,7 @@ void WorkerTeam::WorkerLoop(int member) {
     for (;;) {
         jobGeneration.wait(seen, std::memory_order_acquire);
         seen = jobGeneration.load(std::memory_order_acquire);
-        if (stopping) return;
+        if (stopping.load(std::memory_order_relaxed)) return;
         if (!Join()) continue;
         job(jobContext, member);
         Leave();

@@ -48,7 +48,8 @@ private:
     std::atomic<unsigned> jobGeneration{0};
     void (*job)(void*, int) = nullptr;
     void* jobContext = nullptr;
-    bool stopping = false;
+    // Read by threads that may wake at any time, also while the team ends.
+    std::atomic<bool> stopping{false};
     // Members inside the current job, and kClosed once member 0 is done:
     // from then on nobody joins.
     static constexpr unsigned kClosed = 1u << 31;

@@ -127,6 +127,26 @@ class StandInTest(unittest.TestCase):
         with open(os.path.join(self.out, "results.json")) as f:
             self.assertEqual(len([e for e in json.load(f)["benchmarks"]]), 6)
 
+    def test_limits_no_plot_and_replot(self):
+        # What a lent machine without matplotlib does: slow sections stop early,
+        # the data comes back without plots, and the plots are made later.
+        done = subprocess.run([sys.executable, SWEEP, "--program", STANDIN, "--sizes", "8,16", "--sections",
+                               "CPU,CPU2", "--iterations", "2", "--out", self.out, "--limit", "cpu2=8",
+                               "--no-plot"], capture_output=True, text=True, timeout=120)
+        self.assertEqual(done.returncode, 0, done.stderr)
+        sizes = {}
+        for row in csv_rows(self.out):
+            sizes.setdefault(row["section"], set()).add(int(row["height"]))
+        self.assertEqual(sizes, {"CPU": {8, 16}, "CPU2": {8}})
+        self.assertEqual(sorted(os.listdir(self.out)), ["results.csv", "results.json"])
+        done = subprocess.run([sys.executable, SWEEP, "--replot", self.out], capture_output=True, text=True)
+        self.assertEqual(done.returncode, 0, done.stderr)
+        with open(os.path.join(self.out, "sweep.svg")) as f:
+            self.assertIn("CPU2", f.read())
+        self.assertTrue(os.path.getsize(os.path.join(self.out, "sweep.png")) > 0)
+        with self.assertRaises(argparse.ArgumentTypeError):
+            sweep.parse_limit("CPU")
+
     def test_what_the_sweep_cannot_start_with(self):
         missing = os.path.join(self.scratch.name, "no-such-program")
         for name, command, text in [

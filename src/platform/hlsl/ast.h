@@ -20,6 +20,7 @@ struct StructField {
     std::string semantic;
     Loc loc;
     Expr* arraySize = nullptr;  // checked into type.arraySize
+    Expr* arrayInner = nullptr; // '[n][m]': m
 };
 
 struct StructDef {
@@ -63,12 +64,16 @@ struct Expr {
     Var* var = nullptr;
     Function* function = nullptr;
     int intrinsic = -1;
-    int field = -1;             // struct field index
+    int field = -1;             // struct field index; mul's form; 1: Index taking a row of an array of arrays
     std::vector<int> swizzle;   // component indices; for matrices row * 4 + column
     bool lvalue = false;
 };
 
-enum class StmtKind : uint8_t { Empty, Block, Decl, Expr, If, For, While, Do, Break, Continue, Return, Discard };
+enum class StmtKind : uint8_t {
+    Empty, Block, Decl, Expr, If, For, While, Do, Break, Continue, Return, Discard,
+    Switch,  // switch (expr) { body }: body holds Case labels among the statements
+    Case,    // 'case expr:' or, expr null, 'default:'
+};
 
 struct Stmt {
     StmtKind kind = StmtKind::Empty;
@@ -80,6 +85,7 @@ struct Stmt {
     Expr* step = nullptr;      // For
     Stmt* then = nullptr;      // If, loop body
     Stmt* otherwise = nullptr; // If
+    double number = 0;         // Case: the label's value
 };
 
 // One `Name = value;` in a sampler_state block or a pass.
@@ -94,6 +100,7 @@ struct StateAssignment {
     std::string profile;     // Compile: "ps_2_0"
     std::string entry;       // Compile: function name
     std::vector<Expr*> args; // Compile: uniform arguments
+    std::vector<std::string> orTerms;  // `A | B | 4`: the terms after the first, as written
 };
 
 enum class Storage : uint8_t { Global, Local, Param };
@@ -109,8 +116,11 @@ struct Var {
     bool isConst = false;
     ParamDir dir = ParamDir::In;
     std::string semantic;
+    std::string reg;            // register(c3): "c3"; empty when none
+    Loc regLoc;
     Expr* init = nullptr;
     Expr* arraySize = nullptr;  // '[n]' as written; checked into type.arraySize
+    Expr* arrayInner = nullptr; // '[n][m]': m, checked into type.arrayInner
     bool unsizedArray = false;  // '[]': size from the initialiser
     bool hasSamplerState = false;
     std::vector<StateAssignment> samplerStates;

@@ -94,10 +94,49 @@ bool ContainsLoop(const Stmt* s)
     return ContainsLoop(s->then) || ContainsLoop(s->otherwise);
 }
 
+// A break in `s` that leaves the switch around it (not one of an inner loop
+// or switch).
+bool BreaksOut(const Stmt* s)
+{
+    if (!s) return false;
+    switch (s->kind) {
+    case StmtKind::Break: return true;
+    case StmtKind::For:
+    case StmtKind::While:
+    case StmtKind::Do:
+    case StmtKind::Switch: return false;
+    default: break;
+    }
+    for (const Stmt* b : s->body)
+        if (BreaksOut(b)) return true;
+    return BreaksOut(s->then) || BreaksOut(s->otherwise);
+}
+
+bool AlwaysReturns(const Stmt* s);
+
+// Whether control never runs past the end of `s` (within a switch).
+bool Leaves(const Stmt* s)
+{
+    if (s->kind == StmtKind::Break || s->kind == StmtKind::Continue || AlwaysReturns(s)) return true;
+    if (s->kind == StmtKind::Block && !s->body.empty()) return Leaves(s->body.back());
+    if (s->kind == StmtKind::If) return s->otherwise && Leaves(s->then) && Leaves(s->otherwise);
+    return false;
+}
+
 bool AlwaysReturns(const Stmt* s)
 {
     if (!s) return false;
     switch (s->kind) {
+    case StmtKind::Switch: {
+        // Every label falls through to the end: with a default, no break
+        // and a returning last statement, every way returns.
+        bool hasDefault = false;
+        for (const Stmt* b : s->body) {
+            if (b->kind == StmtKind::Case && !b->expr) hasDefault = true;
+            if (BreaksOut(b)) return false;
+        }
+        return hasDefault && !s->body.empty() && AlwaysReturns(s->body.back());
+    }
     case StmtKind::Return:
     case StmtKind::Discard: return true;
     case StmtKind::Block:
@@ -548,6 +587,11 @@ Expr* Checker::CheckIntrinsic(Expr* e)
         a[1] = Coerce(a[1], Type::Vector(Base::Float, 3));
         e->type = Type::Vector(Base::Float, 3);
         return e;
+    case I::D3DColorToUbyte4:
+        if (n != 1 || !numeric()) return noMatch();
+        a[0] = Coerce(a[0], Type::Vector(Base::Float, 4));
+        e->type = Type::Vector(Base::Int, 4);
+        return e;
     case I::Dst:
         if (n != 2 || !numeric()) return noMatch();
         a[0] = Coerce(a[0], Type::Vector(Base::Float, 4));
@@ -555,7 +599,9 @@ Expr* Checker::CheckIntrinsic(Expr* e)
         e->type = Type::Vector(Base::Float, 4);
         return e;
     case I::Lit:
-        if (n != 3 || !numeric()) return noMatch();
+        if (n != 3 || !numeric() || !a[0]->type.IsScalarLike() || !a[1]->type.IsScalarLike() ||
+            !a[2]->type.IsScalarLike())
+            return noMatch();
         for (Expr*& x : a) x = Coerce(x, Type::Scalar(Base::Float));
         e->type = Type::Vector(Base::Float, 4);
         return e;
@@ -812,7 +858,13 @@ Expr* Checker::CheckIndex(Expr* e)
     if (a->type.IsError() || i->type.IsError()) return Fail(e);
     Type t = a->type;
     int size = 0;
-    if (t.IsArray()) {
+    if (t.IsArray() && t.arrayInner > 0) {
+        // One row of a flat array of arrays: indexed again, never used whole.
+        e->type = t.Element();
+        e->type.arraySize = t.arrayInner;
+        e->field = 1;
+        size = t.arraySize / t.arrayInner;
+    } else if (t.IsArray()) {
         e->type = t.Element();
         size = t.arraySize;
     } else if (t.IsNumeric() && t.shape == Shape::Vector) {
@@ -958,8 +1010,10 @@ void Checker::CheckVar(Var* v)
 {
     if (v->arraySize) {
         int n = ArraySize(v->arraySize);
-        v->type.arraySize = n;
-        if (n == 0) v->type = Type{};
+        int m = v->arrayInner ? ArraySize(v->arrayInner) : 1;
+        v->type.arraySize = n * m;
+        v->type.arrayInner = v->arrayInner ? m : 0;
+        if (n == 0 || m == 0) v->type = Type{};
     }
     if (v->type.base == Base::Void) {
         Error(v->loc, code::CannotConvert, "'" + v->name + "': void variables are not allowed");
@@ -1010,7 +1064,7 @@ Expr* Checker::Condition(Expr* e)
 {
     e = CheckExpr(e);
     if (e->type.IsError()) return e;
-    if (!e->type.IsNumeric()) {
+    if (!e->type.IsScalarLike()) {
         Error(e->loc, code::CannotConvert, "cannot convert from '" + TypeName(e->type) + "' to 'bool'");
         return Fail(e);
     }
@@ -1051,13 +1105,69 @@ void Checker::CheckStmt(Stmt* s)
         CheckStmt(s->then);
         --loops_;
         break;
+    case StmtKind::Switch: {
+        s->expr = CheckExpr(s->expr);
+        if (!s->expr->type.IsError() && !s->expr->type.IsScalarLike()) {
+            Error(s->expr->loc, code::CannotConvert, "switch statement expression must resolve to a scalar");
+        } else if (!s->expr->type.IsError()) {
+            s->expr = Coerce(s->expr, Type::Scalar(Base::Int), true);
+        }
+        std::vector<double> seen;
+        bool hasDefault = false;
+        scopes_.emplace_back();
+        ++switches_;
+        // Shader models 2 and 3 let a label fall through only when it has
+        // no statements of its own.
+        const Stmt* last = nullptr;
+        for (Stmt* b : s->body) {
+            if (b->kind != StmtKind::Case) {
+                CheckStmt(b);
+                last = b;
+                continue;
+            }
+            if (last && !Leaves(last))
+                Error(b->loc, code::Syntax, "a case with statements must end with break or return");
+            last = nullptr;
+            if (b == s->body.back()) Error(b->loc, code::Syntax, "a case label must be followed by a statement");
+            if (!b->expr) {
+                if (hasDefault) Error(b->loc, code::DuplicateCase, "multiple default labels in switch");
+                hasDefault = true;
+                continue;
+            }
+            Loc start = StartLoc(b->expr);
+            b->expr = CheckExpr(b->expr);
+            if (!b->expr->type.IsError() && b->expr->type.base == Base::Float) {
+                Error(start, code::NotLiteral, "case label must be an integer literal expression");
+                continue;
+            }
+            b->expr = Coerce(b->expr, Type::Scalar(Base::Int), true);
+            std::vector<double> v;
+            if (b->expr->type.IsError()) continue;
+            if (!ConstValue(b->expr, v) || v.size() != 1) {
+                Error(start, code::NotLiteral, "case label must be a literal expression");
+            } else if (std::find(seen.begin(), seen.end(), v[0]) != seen.end()) {
+                Error(b->loc, code::DuplicateCase, "duplicate case " + std::to_string(static_cast<long long>(v[0])));
+            } else {
+                seen.push_back(v[0]);
+                b->number = v[0];
+            }
+        }
+        --switches_;
+        scopes_.pop_back();
+        break;
+    }
+    case StmtKind::Case: break;  // checked with its switch
     case StmtKind::Break:
+        if (loops_ == 0 && switches_ == 0) Error(s->loc, code::Syntax, "break must be inside a loop or a switch");
+        break;
     case StmtKind::Continue:
         if (loops_ == 0)
             Error(s->loc, code::Syntax,
                   std::string(s->kind == StmtKind::Break ? "break" : "continue") + " must be inside a loop");
         break;
-    case StmtKind::Discard: break;
+    case StmtKind::Discard:
+        if (switches_ > 0) Error(s->loc, code::Syntax, "discard is not allowed inside a switch");
+        break;
     case StmtKind::Return: {
         Type want = current_ ? current_->returnType : Type::Scalar(Base::Void);
         if (s->expr) {
@@ -1086,7 +1196,9 @@ void Checker::CheckStruct(StructDef* s)
             }
         }
         if (f.arraySize) {
-            f.type.arraySize = ArraySize(f.arraySize);
+            int m = f.arrayInner ? ArraySize(f.arrayInner) : 1;
+            f.type.arraySize = ArraySize(f.arraySize) * m;
+            f.type.arrayInner = f.arrayInner ? m : 0;
             if (f.type.arraySize == 0) f.type = Type{};
         }
         if (f.type.base == Base::Sampler || f.type.base == Base::Texture || f.type.base == Base::Void ||
@@ -1224,6 +1336,7 @@ void Checker::Run()
 {
     scopes_.clear();
     scopes_.emplace_back();
+    std::vector<std::string> registers;
     for (TopLevel& item : m_.items) {
         if (diag_.Full()) break;
         switch (item.kind) {
@@ -1231,11 +1344,21 @@ void Checker::Run()
         case TopLevel::Kind::Var: {
             Var* v = item.var;
             if (v->type.base == Base::String) {
-                if (v->init) v->init = CheckExpr(v->init);
+                // Strings (and lists of them) are for the application; only
+                // their syntax matters here.
+                std::vector<Expr*> leaves;
+                if (v->init && v->init->kind == ExprKind::InitList) Flatten(v->init, leaves);
+                else if (v->init) leaves.push_back(CheckExpr(v->init));
+                for (Expr* l : leaves)
+                    if (!l->type.IsError() && l->type.base != Base::String)
+                        Error(l->loc, code::CannotConvert, "cannot convert from '" + TypeName(l->type) + "' to 'string'");
+                if (v->unsizedArray) v->type.arraySize = std::max<int>(1, static_cast<int>(leaves.size()));
+                v->init = nullptr;
                 Declare(v);
                 break;
             }
             CheckVar(v);
+            CheckRegister(*v, registers);
             if (v->hasSamplerState && v->type.base != Base::Sampler)
                 Error(v->loc, code::CannotConvert, "'" + v->name + "': sampler_state needs a sampler variable");
             else if (v->hasSamplerState)
@@ -1251,6 +1374,33 @@ void Checker::Run()
             if (diag_.Full()) return;
             CheckPass(p);
         }
+}
+
+// register(xN) of a global: c for numbers (b also for bool), s or t for
+// samplers, t for textures; a constant register reserved by one variable.
+void Checker::CheckRegister(const Var& v, std::vector<std::string>& taken)
+{
+    if (v.reg.empty() || v.type.IsError()) return;
+    std::string r = Lower(v.reg);
+    size_t digits = 1;
+    while (digits < r.size() && r[digits] >= '0' && r[digits] <= '9') ++digits;
+    bool wellFormed = r.size() >= 2 && digits == r.size();
+    char kind = r[0];
+    Base b = v.type.base;
+    bool fits = b == Base::Sampler ? (kind == 's' || kind == 't')
+                : b == Base::Texture ? kind == 't'
+                : b == Base::Bool ? (kind == 'c' || kind == 'b')
+                                  : kind == 'c';
+    if (!wellFormed || !fits) {
+        Error(v.regLoc, code::InvalidRegister, "invalid register '" + v.reg + "' for '" + v.name + "'");
+        return;
+    }
+    // Samplers of different passes may share a sampler register.
+    if (kind == 'c' && std::find(taken.begin(), taken.end(), r) != taken.end()) {
+        Error(v.regLoc, code::InvalidRegister, "register '" + v.reg + "' is already reserved");
+        return;
+    }
+    taken.push_back(r);
 }
 
 // ---- passes -------------------------------------------------------------

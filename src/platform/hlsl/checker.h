@@ -62,6 +62,7 @@ private:
     void Declare(Var* v);
     void CheckRecursion();
     void CheckSamplerStates(const Var& v);
+    void CheckRegister(const Var& v, std::vector<std::string>& taken);
     void CheckPass(Pass& p);
     bool CheckPassShader(const StateAssignment& a, PassShader& out);
     const StateAssignment* ShaderVar(const StateAssignment& ref);
@@ -79,6 +80,7 @@ private:
     std::unordered_map<std::string, std::vector<Function*>> functions_;
     Function* current_ = nullptr;
     int loops_ = 0;
+    int switches_ = 0;
 };
 
 }  // namespace hlsl

@@ -102,10 +102,12 @@ bool Checker::ConstValue(const Expr* e, std::vector<double>& out) const
             else if (op == "*") r = x * y;
             else if (op == "/") {
                 if (opBase != Base::Float && y == 0) return false;
-                r = opBase == Base::Float ? static_cast<double>(static_cast<float>(x) / static_cast<float>(y)) : std::trunc(x / y);
+                // Integers are floats in shader models 2 and 3.
+                double q = static_cast<float>(x) / static_cast<float>(y);
+                r = opBase == Base::Float ? q : std::trunc(q);
             } else if (op == "%") {
                 if (y == 0) return false;
-                r = std::fmod(x, y);
+                r = std::fmod(static_cast<float>(x), static_cast<float>(y));
             } else if (op == "<") r = x < y;
             else if (op == ">") r = x > y;
             else if (op == "<=") r = x <= y;

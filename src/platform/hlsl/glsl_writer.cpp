@@ -102,6 +102,10 @@ int AttributeLocation(const Semantic& s)
     return -1;
 }
 
+// A matrix with one row or one column: GLSL has no such matrix, so it is
+// kept as a vector (or a float for 1x1).
+bool Degenerate(const Type& t) { return t.shape == Shape::Matrix && (t.rows == 1 || t.cols == 1); }
+
 class Writer {
 public:
     Writer(const Module& m, Diagnostics& d, ShaderStage stage) : m_(m), diag_(d), stage_(stage) {}
@@ -113,7 +117,11 @@ private:
     std::string VarName(const Var* v)
     {
         if (v->storage == Storage::Global) return "h_" + Encode(v->name);
-        return "l" + std::to_string(v->id) + "_" + Encode(v->name);
+        std::string name = "l";
+        name += std::to_string(v->id);
+        name += '_';
+        name += Encode(v->name);
+        return name;
     }
     std::string FunctionName(const Function* f) { return std::string("f") += std::to_string(f->id) + "_" + Encode(f->name); }
     std::string StructName(const StructDef* s)
@@ -140,6 +148,7 @@ private:
         case Base::Void: return "void";
         default: break;
         }
+        if (Degenerate(t)) return t.Count() == 1 ? ScalarName(t.base) : VectorPrefix(t.base) + std::to_string(t.Count());
         if (t.shape == Shape::Matrix)
             return t.rows == t.cols ? "mat" + std::to_string(t.rows)
                                     : "mat" + std::to_string(t.rows) + "x" + std::to_string(t.cols);
@@ -151,18 +160,6 @@ private:
         std::string s = TypeText(t) + " " + name;
         if (t.IsArray()) s += "[" + std::to_string(t.arraySize) + "]";
         return s;
-    }
-
-    bool Supported(const Type& t, Loc at)
-    {
-        if (t.shape == Shape::Matrix && (t.rows == 1 || t.cols == 1)) {
-            Fail(at, "'" + TypeName(t) + "' matrices are not supported");
-            return false;
-        }
-        if (t.base == Base::Struct && t.structDef)
-            for (const StructField& f : t.structDef->fields)
-                if (!Supported(f.type, f.loc)) return false;
-        return true;
     }
 
     void Fail(Loc at, const std::string& text)
@@ -278,7 +275,6 @@ private:
     void EmitStmt(const Stmt* s, int indent, std::string& out);
     void EmitLocal(const Var* v, int indent, std::string& out)
     {
-        if (!Supported(v->type, v->loc)) return;
         if (v->isStatic) {  // keeps its value from call to call: a global set once
             staticLocals_.push_back(v);
             return;
@@ -414,7 +410,19 @@ std::string Writer::Emit(const Expr* e)
     case ExprKind::Cast:
     case ExprKind::Convert: return Convert(Emit(e->args[0]), e->args[0]->type, e->type);
     case ExprKind::Member: return EmitMember(e);
-    case ExprKind::Index: return Emit(e->args[0]) + "[" + Emit(e->args[1]) + "]";
+    case ExprKind::Index: {
+        const Expr* row = e->args[0];
+        if (row->kind == ExprKind::Index && row->field == 1)  // a[i][j] of a flat array of arrays
+            return Emit(row->args[0]) + "[(" + Emit(row->args[1]) + ") * " + std::to_string(row->type.arraySize) +
+                   " + (" + Emit(e->args[1]) + ")]";
+        if (e->field == 1) {
+            Fail(e->loc, "a row of an array of arrays can only be indexed");
+            return "0";
+        }
+        const Type& at = e->args[0]->type;
+        if (Degenerate(at) && (at.rows == 1 || at.Count() == 1)) return Emit(e->args[0]);  // the only row
+        return Emit(e->args[0]) + "[" + Emit(e->args[1]) + "]";
+    }
     case ExprKind::Comma: return "(" + Emit(e->args[0]) + ", " + Emit(e->args[1]) + ")";
     default:
         Fail(e->loc, "this expression cannot be translated");
@@ -440,12 +448,16 @@ std::string Writer::BinaryText(const std::string& op, const std::string& a, cons
         auto it = cmp.find(op);
         if (it != cmp.end()) return it->second + "(" + a + ", " + b + ")";
     }
-    if (op == "*" && t.shape == Shape::Matrix) return "matrixCompMult(" + a + ", " + b + ")";
+    if (op == "*" && t.shape == Shape::Matrix && !Degenerate(t)) return "matrixCompMult(" + a + ", " + b + ")";
     if (t.base == Base::Int && (op == "/" || op == "%")) {
-        // GLSL leaves negative operands open; HLSL truncates toward zero.
-        Helper("kd_idiv", "int kd_idiv(int a, int b) { if (b == 0) return -1; int q = abs(a) / abs(b); return (a < 0) != (b < 0) ? -q : q; }\n");
+        // Shader models 2 and 3 keep integers in float registers: the
+        // quotient is a float one truncated toward zero, and the remainder
+        // is taken in float (16777217 % 10 is 6).
+        Helper("kd_idiv", "int kd_idiv(int a, int b) { if (b == 0) return -1; return int(trunc(float(a) / float(b))); }\n"
+                          "int kd_imod(int a, int b) { if (b == 0) return -1; float x = float(a), y = float(b); "
+                          "return int(x - y * trunc(x / y)); }\n");
         if (op == "/") return ComponentWise("kd_div", t, {t, t}, "kd_idiv(a, b)") + "(" + a + ", " + b + ")";
-        return ComponentWise("kd_mod", t, {t, t}, "a - b * kd_idiv(a, b)") + "(" + a + ", " + b + ")";
+        return ComponentWise("kd_mod", t, {t, t}, "kd_imod(a, b)") + "(" + a + ", " + b + ")";
     }
     if (op == "%" && t.base == Base::Float)
         return ComponentWise("kd_fmod", t, {t, t}, "a - b * trunc(a / b)") + "(" + a + ", " + b + ")";
@@ -461,7 +473,12 @@ std::string Writer::EmitMember(const Expr* e)
     size_t n = e->swizzle.size();
     if (st.shape == Shape::Matrix) {
         std::vector<std::string> parts;
-        for (int k : e->swizzle) parts.push_back(x + "[" + std::to_string(k / 4) + "][" + std::to_string(k % 4) + "]");
+        for (int k : e->swizzle) {
+            int r = k / 4, c = k % 4;
+            if (!Degenerate(st)) parts.push_back(x + "[" + std::to_string(r) + "][" + std::to_string(c) + "]");
+            else if (st.Count() == 1) parts.push_back(x);
+            else parts.push_back(x + "[" + std::to_string(st.rows == 1 ? c : r) + "]");
+        }
         if (n == 1) return parts[0];
         std::string s = TypeText(e->type) + "(";
         for (size_t i = 0; i < n; ++i) s += (i ? ", " : "") + parts[i];
@@ -510,7 +527,7 @@ std::string Writer::EmitIntrinsic(const Expr* e)
         return v;
     };
     if (info.rule == IntrinsicRule::Texture) return EmitTextureLookup(e);
-    if (info.glsl && t.shape == Shape::Matrix && info.rule != IntrinsicRule::Special) {
+    if (info.glsl && t.shape == Shape::Matrix && !Degenerate(t) && info.rule != IntrinsicRule::Special) {
         // GLSL's functions take no matrices: a helper applies it row by row
         // (GLSL column by column).
         std::string name = "kd_" + std::string(info.name) + "_" + TypeText(t);
@@ -550,11 +567,26 @@ std::string Writer::EmitIntrinsic(const Expr* e)
         Type bt = at.WithBase(Base::Bool);
         return std::string(in == I::All ? "all" : "any") + "(" + Convert(a(0), at, bt) + ")";
     }
-    case I::Mul:
+    case I::Mul: {
         if (e->field == 0) return "(" + a(0) + " * " + a(1) + ")";
         if (e->field == 1) return "dot(" + a(0) + ", " + a(1) + ")";
+        const Type& x = e->args[0]->type;
+        const Type& y = e->args[1]->type;
+        if (Degenerate(x) || Degenerate(y)) {
+            // Kept as vectors: a product with a one-long side scales, one with
+            // a one-long result is a dot product.
+            if (e->field == 4) {
+                Fail(e->loc, "'mul' of these matrices is not supported");
+                return "0";
+            }
+            if (t.Count() == 1) return "dot(" + a(0) + ", " + a(1) + ")";
+            return "(" + a(0) + " * " + a(1) + ")";
+        }
         return "(" + a(1) + " * " + a(0) + ")";
-    case I::Transpose: return "transpose(" + a(0) + ")";
+    }
+    case I::Transpose:
+        if (Degenerate(e->args[0]->type)) return a(0);
+        return "transpose(" + a(0) + ")";
     case I::Clip: {
         const Type& at = e->args[0]->type;
         std::string key = "kd_clip:" + TypeText(at);
@@ -655,6 +687,20 @@ void Writer::EmitStmt(const Stmt* s, int indent, std::string& out)
         EmitStmt(s->then, indent + 4, out);
         out += pad + "} while (" + Emit(s->expr) + ");\n";
         break;
+    case StmtKind::Switch: {
+        out += pad + "switch (" + Emit(s->expr) + ")\n" + pad + "{\n";
+        for (const Stmt* b : s->body) {
+            if (b->kind == StmtKind::Case)
+                out += pad + (b->expr ? "case " + std::to_string(static_cast<long long>(b->number)) + ":\n" : "default:\n");
+            else
+                EmitStmt(b, indent + 4, out);
+        }
+        // GLSL wants a statement after the last label.
+        if (!s->body.empty() && s->body.back()->kind == StmtKind::Case) out += pad + "    break;\n";
+        out += pad + "}\n";
+        break;
+    }
+    case StmtKind::Case: break;  // written with its switch
     case StmtKind::Break: out += pad + "break;\n"; break;
     case StmtKind::Continue: out += pad + "continue;\n"; break;
     case StmtKind::Discard:
@@ -676,11 +722,9 @@ bool Writer::Run(const Function& entryDecl, const std::vector<Expr*>& uniformArg
     // Function bodies first: they decide which helpers are needed.
     std::string functions;
     for (const Function* f : order_) {
-        if (!Supported(f->returnType, f->loc)) continue;
         std::string sig = TypeText(f->returnType) + " " + FunctionName(f) + "(";
         for (size_t i = 0; i < f->params.size(); ++i) {
             const Var* p = f->params[i];
-            if (!Supported(p->type, p->loc)) continue;
             sig += i ? ", " : "";
             sig += p->dir == ParamDir::Out ? "out " : p->dir == ParamDir::InOut ? "inout " : "";
             sig += Declaration(p->type, VarName(p));
@@ -702,7 +746,6 @@ bool Writer::Run(const Function& entryDecl, const std::vector<Expr*>& uniformArg
         if (item.kind != TopLevel::Kind::Var || !globalSet_.count(item.var)) continue;
         const Var* v = item.var;
         std::string name = VarName(v);
-        if (!Supported(v->type, v->loc)) continue;
         if (v->type.base == Base::Sampler) {
             if (v->type.IsArray()) {
                 Fail(v->loc, "sampler arrays are not supported");
@@ -728,10 +771,43 @@ bool Writer::Run(const Function& entryDecl, const std::vector<Expr*>& uniformArg
             continue;
         }
         if (v->type.base == Base::Struct) {
-            Fail(v->loc, "'" + v->name + "': struct parameters are not supported");
+            // One uniform struct; the application sets it part by part.
+            globals += "uniform " + Declaration(v->type, name) + ";\n";
+            std::vector<PathStep> path;
+            int parts = 0;
+            bool supported = true;
+            ForEachLeaf(v->type, path, [&](const Type& t, const std::vector<PathStep>& steps) {
+                std::string glsl = name;
+                for (const PathStep& step : steps) {
+                    if (step.field) {
+                        glsl += '.';
+                        glsl += FieldName(step.field);
+                    } else {
+                        glsl += '[';
+                        glsl += std::to_string(step.index);
+                        glsl += ']';
+                    }
+                }
+                const Type e = t.Element();
+                if (++parts > kMaxStructParts || !e.IsNumeric() || e.shape == Shape::Matrix || e.base == Base::Uint) {
+                    supported = false;
+                    return;
+                }
+                UniformKind kind = e.base == Base::Float ? UniformKind::Float
+                                   : e.base == Base::Bool ? UniformKind::Bool
+                                                          : UniformKind::Int;
+                addUniform(UniformBinding{glsl, PathName(v->name, steps), kind});
+            });
+            if (!supported)
+                Fail(v->loc, "'" + v->name + "': struct parameters with matrix, uint or object members, or more than " +
+                                 std::to_string(kMaxStructParts) + " parts, are not supported");
             continue;
         }
-        if (v->type.shape == Shape::Matrix) {
+        if (Degenerate(v->type) && v->type.rows > 1) {
+            Fail(v->loc, "'" + v->name + "': parameters of one column are not supported");
+            continue;
+        }
+        if (v->type.shape == Shape::Matrix && !Degenerate(v->type)) {
             // Uploaded as HLSL lays it out (rows x columns); kept transposed.
             std::string u = "kd_u_" + Encode(v->name);
             Type direct = Type::Matrix(Base::Float, v->type.cols, v->type.rows);
@@ -791,7 +867,10 @@ bool Writer::Run(const Function& entryDecl, const std::vector<Expr*>& uniformArg
         else if (s.name == "COLOR" && s.index < 2) src = "kd_COLOR" + std::to_string(s.index);
         else if (s.name == "VPOS") src = "vec4(gl_FragCoord.xy - vec2(0.5), 0.0, 0.0)";
         else if (s.name == "SV_POSITION") src = "gl_FragCoord";
-        else if (s.name == "POSITION" && s.index == 0) src = "vec4(0.0)";  // shared with the vertex shader, unread
+        else if (s.name == "VFACE") src = "vec4(gl_FrontFacing ? 1.0 : -1.0)";
+        // Vertex outputs in a structure shared with the vertex shader; the
+        // pixel stage has no such registers and reads zero.
+        else if ((s.name == "POSITION" || s.name == "PSIZE" || s.name == "FOG") && s.index == 0) src = "vec4(0.0)";
         else {
             diag_.Error(where, code::InvalidInputSemantic, "invalid ps input semantic '" + semantic + "'");
             ok_ = false;
@@ -957,7 +1036,7 @@ bool Writer::Run(const Function& entryDecl, const std::vector<Expr*>& uniformArg
         const StructDef* s = item.structDef;
         bool ok = true;
         for (const StructField& f : s->fields)
-            if (f.type.IsError() || (f.type.shape == Shape::Matrix && (f.type.rows == 1 || f.type.cols == 1))) ok = false;
+            if (f.type.IsError()) ok = false;
         if (!ok) continue;
         structs += "struct " + StructName(s) + "\n{\n";
         for (const StructField& f : s->fields) structs += "    " + Declaration(f.type, FieldName(f.name)) + ";\n";

@@ -129,6 +129,7 @@ constexpr IntrinsicInfo kTable[] = {
     {I::Cos, "cos", R::FloatWise, 1, "cos", Wise<Cos>},
     {I::Cosh, "cosh", R::FloatWise, 1, "cosh", Wise<Cosh>},
     {I::Cross, "cross", R::Special, 2, "cross", FoldCross},
+    {I::D3DColorToUbyte4, "D3DCOLORtoUBYTE4", R::Special, 1, "ivec4(($0).zyxw * 255.001953)", nullptr},
     {I::Ddx, "ddx", R::FloatWise, 1, "dFdx", nullptr},
     {I::Ddy, "ddy", R::FloatWise, 1, "dFdy", nullptr},
     {I::Degrees, "degrees", R::FloatWise, 1, "degrees", Wise<Degrees>},

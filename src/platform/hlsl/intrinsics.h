@@ -9,7 +9,7 @@
 namespace hlsl {
 
 enum class Intrinsic : int {
-    Abs, Acos, All, Any, AsFloat, AsInt, AsUint, Asin, Atan, Atan2, Ceil, Clamp, Clip, Cos, Cosh, Cross, Ddx, Ddy,
+    Abs, Acos, All, Any, AsFloat, AsInt, AsUint, Asin, Atan, Atan2, Ceil, Clamp, Clip, Cos, Cosh, Cross, D3DColorToUbyte4, Ddx, Ddy,
     Degrees, Determinant, Distance, Dot, Dst, Exp, Exp2, Faceforward, Floor, Fmod, Frac, Fwidth, IsFinite, IsInf,
     IsNan, Ldexp, Length, Lerp, Lit, Log, Log10, Log2, Mad, Max, Min, Modf, Mul, Noise, Normalize, Pow, Radians,
     Rcp, Reflect, Refract, Round, Rsqrt, Saturate, Sign, Sin, Sincos, Sinh, Smoothstep, Sqrt, Step, Tan, Tanh,

@@ -23,7 +23,11 @@ public:
 private:
     void Global(const Var& v, Effect& effect)
     {
-        if (v.isStatic || v.type.IsError() || v.type.base == Base::String || v.type.base == Base::Struct) return;
+        if (v.isStatic || v.type.IsError() || v.type.base == Base::String) return;
+        if (v.type.base == Base::Struct) {
+            StructParts(v, effect);
+            return;
+        }
         ParameterDesc p;
         p.name = v.name;
         p.semantic = v.semantic;
@@ -55,6 +59,37 @@ private:
     }
 
     // The checker has reported every bad sampler state; here they apply.
+    // A struct parameter is described part by part ("Lights[0].pos"), each
+    // part with its share of the initial value.
+    void StructParts(const Var& v, Effect& effect)
+    {
+        std::vector<double> values;
+        if (v.init && !checker_.ConstValue(v.init, values)) {
+            diag_.Error(v.init->loc, code::NotLiteral, "'" + v.name + "': initial value must be a literal expression");
+            return;
+        }
+        size_t next = 0;
+        std::vector<PathStep> path;
+        int parts = 0;
+        ForEachLeaf(v.type, path, [&](const Type& t, const std::vector<PathStep>& steps) {
+            const Type e = t.Element();
+            if (++parts > kMaxStructParts || !e.IsNumeric()) return;
+            ParameterDesc p;
+            p.name = PathName(v.name, steps);
+            p.type = e.base == Base::Float ? ParameterType::Float
+                     : e.base == Base::Bool ? ParameterType::Bool
+                                            : ParameterType::Int;
+            p.rows = e.rows;
+            p.columns = e.cols;
+            p.arraySize = t.arraySize;
+            size_t count = static_cast<size_t>(e.Count()) * static_cast<size_t>(std::max(1, t.arraySize));
+            for (size_t i = 0; i < count && next < values.size(); ++i)
+                p.initialValue.push_back(static_cast<float>(values[next++]));
+            if (!values.empty() && p.initialValue.size() != count) p.initialValue.clear();
+            effect.parameters.push_back(std::move(p));
+        });
+    }
+
     SamplerDesc SamplerOf(const Var& v)
     {
         SamplerDesc s;

@@ -1,5 +1,6 @@
 #include "parser.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <unordered_map>
@@ -8,6 +9,14 @@
 namespace hlsl {
 
 namespace {
+
+bool EqualsLower(const std::string& text, const char* lower)
+{
+    size_t i = 0;
+    for (; i < text.size() && lower[i]; ++i)
+        if (std::tolower(static_cast<unsigned char>(text[i])) != lower[i]) return false;
+    return i == text.size() && !lower[i];
+}
 
 // A sampler or texture of one kind: 1D, 2D, 3D or 4 for a cube.
 Type Kind(Base base, int dim)
@@ -75,7 +84,23 @@ bool BuiltinType(const std::string& name, Type& type)
         {"string", Type::Scalar(Base::String)},
     };
     auto it = kOthers.find(name);
-    if (it == kOthers.end()) return false;
+    if (it != kOthers.end()) {
+        type = it->second;
+        return true;
+    }
+    // Effect object types are read in any case (TEXTURE, Sampler2D, DWord).
+    static const std::unordered_map<std::string, Type> kAnyCase = {
+        {"texture", Type::Scalar(Base::Texture)}, {"texture1d", Kind(Base::Texture, 1)},
+        {"texture2d", Kind(Base::Texture, 2)},    {"texture3d", Kind(Base::Texture, 3)},
+        {"texturecube", Kind(Base::Texture, 4)},  {"sampler", Type::Scalar(Base::Sampler)},
+        {"sampler1d", Kind(Base::Sampler, 1)},    {"sampler2d", Kind(Base::Sampler, 2)},
+        {"sampler3d", Kind(Base::Sampler, 3)},    {"samplercube", Kind(Base::Sampler, 4)},
+        {"dword", Type::Scalar(Base::Uint)},      {"matrix", Type::Matrix(Base::Float, 4, 4)},
+    };
+    std::string lower;
+    for (char c : name) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    it = kAnyCase.find(lower);
+    if (it == kAnyCase.end()) return false;
     type = it->second;
     return true;
 }
@@ -89,6 +114,8 @@ const std::unordered_set<std::string> kModifiers = {
 
 struct Modifiers {
     bool isUniform = false, isStatic = false, isConst = false, in = false, out = false;
+    bool any = false;
+    Loc at;  // the first modifier
 };
 
 struct Abort {};
@@ -121,6 +148,14 @@ private:
     bool AtEnd() const { return Tok().kind == TokKind::End; }
     bool Is(const char* p, size_t ahead = 0) const { return Tok(ahead).Is(p); }
     bool IsId(const char* s, size_t ahead = 0) const { return Tok(ahead).IsIdent(s); }
+    // Effect keywords (technique, pass, compile, NULL, sampler_state, ...)
+    // are read in any case, as effect authors write them; `lower` is the
+    // keyword in lower case.
+    bool IsKeyword(const char* lower, size_t ahead = 0) const
+    {
+        const Token& t = Tok(ahead);
+        return t.kind == TokKind::Ident && EqualsLower(t.text, lower);
+    }
     const Token& Next()
     {
         const Token& t = Tok();
@@ -234,6 +269,17 @@ private:
         }
     }
 
+    // A declared name may be neither a type name nor an effect keyword.
+    void CheckName(const Token& t)
+    {
+        Type type;
+        bool typeName = t.kind == TokKind::Ident && BuiltinType(t.text, type) && type.base != Base::Texture &&
+                        type.base != Base::Sampler;
+        if (typeName || IsKeyword("technique") || IsKeyword("technique10") || IsKeyword("technique11") ||
+            IsKeyword("fxgroup"))
+            diag_.Error(t.loc, code::Syntax, "syntax error: unexpected token '" + t.text + "'");
+    }
+
     // ---- types ---------------------------------------------------------
     bool IsTypeName(const Token& t) const
     {
@@ -242,11 +288,17 @@ private:
     }
 
     // type := builtin | struct_name | typedef_name | 'vector' '<' scalar ',' n '>'
-    //       | 'matrix' '<' scalar ',' n ',' n '>' | 'struct' struct_body
+    //       | 'matrix' '<' scalar ',' n ',' n '>' | 'struct' struct_body | 'struct' struct_name
     Type ParseType()
     {
         const Token& t = Tok();
         if (t.kind != TokKind::Ident) Fail(t, "expected type");
+        if (t.text == "struct" && Tok(1).kind == TokKind::Ident && !Is("{", 2)) {
+            auto it = types_.find(Tok(1).text);
+            if (it == types_.end() || it->second.base != Base::Struct) Fail(Tok(1), "expected struct name");
+            p_ += 2;
+            return it->second;
+        }
         if (t.text == "struct") return Type{Base::Struct, Shape::Scalar, 1, 1, 0, StructBody()};
         if ((t.text == "vector" || t.text == "matrix") && Is("<", 1)) {
             bool matrix = t.text == "matrix";
@@ -312,6 +364,10 @@ private:
                 if (Accept("[")) {
                     f.arraySize = Expression();
                     Expect("]");
+                    if (Accept("[")) {
+                        f.arrayInner = Expression();
+                        Expect("]");
+                    }
                 }
                 if (Accept(":")) f.semantic = ExpectIdent();
                 for (const StructField& other : s->fields)
@@ -332,7 +388,12 @@ private:
     Modifiers ParseModifiers()
     {
         Modifiers mods;
+        std::unordered_set<std::string> seen;
+        mods.at = Tok().loc;
         while (Tok().kind == TokKind::Ident && kModifiers.count(Tok().text)) {
+            mods.any = true;
+            if (!seen.insert(Tok().text).second)
+                diag_.Error(Tok().loc, code::Syntax, "'" + Tok().text + "': duplicate modifier");
             const std::string& s = Next().text;
             if (s == "uniform") mods.isUniform = true;
             if (s == "static") mods.isStatic = true;
@@ -364,8 +425,14 @@ private:
             if (t.kind != TokKind::Ident) Fail(t, "expected semantic");
             ++p_;
             if ((t.text == "register" || t.text == "packoffset") && Accept("(")) {
+                // register([profile,] name): the name is checked with the
+                // variable's type.
                 while (!Accept(")")) {
                     if (AtEnd()) Fail(Tok(), "expected ')'");
+                    if (t.text == "register" && Tok().kind == TokKind::Ident && !Is(",", 1)) {
+                        lastRegister_ = Tok().text;
+                        lastRegisterLoc_ = Tok().loc;
+                    }
                     ++p_;
                 }
                 continue;
@@ -382,8 +449,8 @@ private:
     {
         if (Accept(";")) return;
         const Token& t = Tok();
-        if (t.IsIdent("technique") || t.IsIdent("Technique") || t.IsIdent("technique9") ||
-            t.IsIdent("technique10") || t.IsIdent("technique11")) {
+        if (IsKeyword("technique") || IsKeyword("technique9") || IsKeyword("technique10") ||
+            IsKeyword("technique11")) {
             TechniqueDecl();
             return;
         }
@@ -393,6 +460,7 @@ private:
             Type type = ParseType();
             do {
                 Loc at = Tok().loc;
+                CheckName(Tok());
                 std::string name = ExpectIdent();
                 if (types_.count(name)) diag_.Error(at, code::Redefinition, "'" + name + "': type redefinition");
                 types_[name] = type;
@@ -401,22 +469,32 @@ private:
             return;
         }
         if (t.kind == TokKind::Ident && Tok(1).kind == TokKind::Ident &&
-            (t.text == "PixelShader" || t.text == "pixelshader" || t.text == "VertexShader" || t.text == "vertexshader")) {
+            (IsKeyword("pixelshader") || IsKeyword("vertexshader"))) {
             // shader_var := ('PixelShader' | 'VertexShader') state
             ++p_;
             m_.shaderVars.push_back(State());
             return;
         }
         Modifiers mods = ParseModifiers();
+        if (mods.in || mods.out)
+            diag_.Error(mods.at, code::Syntax, "'in' and 'out' are only for function parameters");
+        if (mods.isStatic && mods.isUniform)
+            diag_.Error(mods.at, code::Syntax, "a variable cannot be both 'static' and 'uniform'");
         if (Tok().IsIdent("struct") && (Is("{", 1) || Is("{", 2))) {
+            Loc at = Tok().loc;
+            bool named = Tok(1).kind == TokKind::Ident;
             Type st = ParseType();
-            if (Accept(";")) return;
+            if (Accept(";")) {
+                if (!named) diag_.Error(at, code::Syntax, "an unnamed struct declares nothing");
+                return;
+            }
             GlobalDeclarators(st, mods);
             return;
         }
         if (!IsTypeName(Tok())) Fail(Tok(), "expected declaration");
         Type type = ParseType();
         if (Tok().kind == TokKind::Ident && Is("(", 1)) {
+            if (mods.isUniform) diag_.Error(mods.at, code::Syntax, "a function cannot return a 'uniform' value");
             FunctionDecl(type);
             return;
         }
@@ -441,6 +519,7 @@ private:
     {
         Var* v = m_.NewVar();
         v->loc = Tok().loc;
+        CheckName(Tok());
         v->name = ExpectIdent();
         v->type = type;
         v->storage = storage;
@@ -454,12 +533,19 @@ private:
                 v->arraySize = Expression();
                 Expect("]");
             }
-            if (Is("[")) Fail(Tok(), "arrays of arrays are not supported");
+            if (Accept("[")) {
+                v->arrayInner = Expression();
+                Expect("]");
+                if (v->unsizedArray || Is("[")) Fail(Tok(), "arrays of more than two dimensions are not supported");
+            }
         }
+        lastRegister_.clear();
         v->semantic = Semantics();
+        v->reg = lastRegister_;
+        v->regLoc = lastRegisterLoc_;
         SkipAnnotations();
         if (Accept("=")) {
-            if (IsId("sampler_state")) {
+            if (IsKeyword("sampler_state")) {
                 ++p_;
                 v->hasSamplerState = true;
                 v->samplerStates = StateBlock();
@@ -527,7 +613,7 @@ private:
             s.valueLoc = Tok().loc;
             s.ident = ExpectIdent();
             Expect(")");
-        } else if (IsId("compile")) {
+        } else if (IsKeyword("compile")) {
             ++p_;
             s.valueKind = StateAssignment::Value::Compile;
             s.profile = ExpectIdent();
@@ -540,7 +626,7 @@ private:
                 } while (Accept(","));
                 Expect(")");
             }
-        } else if (IsId("NULL") || IsId("null")) {
+        } else if (IsKeyword("null")) {
             ++p_;
             s.valueKind = StateAssignment::Value::Null;
         } else if (Tok().kind == TokKind::Ident) {
@@ -555,6 +641,12 @@ private:
             s.number = n.kind == TokKind::IntLit ? static_cast<double>(std::strtoull(n.text.c_str(), nullptr, 0))
                                                  : std::strtod(n.text.c_str(), nullptr);
             if (negative) s.number = -s.number;
+        }
+        // flags := value { '|' ( ident | integer ) }
+        while ((s.valueKind == StateAssignment::Value::Ident || s.valueKind == StateAssignment::Value::Number) &&
+               Accept("|")) {
+            if (Tok().kind != TokKind::Ident && Tok().kind != TokKind::IntLit) Fail(Tok(), "expected state value");
+            s.orTerms.push_back(Next().text);
         }
         Expect(";");
         return s;
@@ -571,7 +663,7 @@ private:
         SkipAnnotations();
         Expect("{");
         while (!Accept("}")) {
-            if (!IsId("pass")) Fail(Tok(), "expected 'pass'");
+            if (!IsKeyword("pass")) Fail(Tok(), "expected 'pass'");
             ++p_;
             Pass pass;
             pass.loc = Tok().loc;
@@ -598,9 +690,15 @@ private:
         if (!Accept(")")) {
             do {
                 Modifiers mods = ParseModifiers();
+                if (mods.out && (mods.isUniform || mods.isConst))
+                    diag_.Error(mods.at, code::Syntax, "an output parameter cannot be 'uniform' or 'const'");
                 Type pt = ParseType();
                 Var* v = Declarator(pt, mods, Storage::Param);
                 v->dir = mods.out ? (mods.in ? ParamDir::InOut : ParamDir::Out) : ParamDir::In;
+                if (v->init && v->dir != ParamDir::In)
+                    diag_.Error(v->loc, code::Syntax, "'" + v->name + "': an output parameter cannot have a default value");
+                if (!v->init && !f->params.empty() && f->params.back()->init)
+                    diag_.Error(v->loc, code::Syntax, "'" + v->name + "': missing default value");
                 f->params.push_back(v);
             } while (Accept(","));
             Expect(")");
@@ -636,7 +734,11 @@ private:
     // attributes := { '[' ident [ '(' expr ')' ] ']' }
     void SkipAttributes()
     {
+        bool unroll = false, loop = false;
+        Loc at = Tok().loc;
         while (Is("[") && Tok(1).kind == TokKind::Ident) {
+            unroll = unroll || Tok(1).text == "unroll";
+            loop = loop || Tok(1).text == "loop" || Tok(1).text == "fastopt";
             p_ += 2;
             if (Accept("(")) {
                 Expression();
@@ -644,6 +746,7 @@ private:
             }
             Expect("]");
         }
+        if (unroll && loop) diag_.Error(at, code::LoopAndUnroll, "can't use loop and unroll attributes together");
     }
 
     bool IsDeclarationStart() const
@@ -727,9 +830,25 @@ private:
                 return s;
             }
             if (t.text == "switch") {
-                diag_.Error(t.loc, code::NotSupported, "switch statements are not supported; use if/else");
-                ++errors_;
-                throw Abort{};
+                // switch := 'switch' '(' expr ')' '{' { ('case' expr | 'default') ':' | statement } '}'
+                ++p_;
+                Stmt* s = m_.NewStmt(StmtKind::Switch, at);
+                Expect("(");
+                s->expr = Expression();
+                Expect(")");
+                Expect("{");
+                while (!Accept("}")) {
+                    if (AtEnd()) Fail(Tok(), "expected '}'");
+                    if (IsId("case") || IsId("default")) {
+                        Stmt* label = m_.NewStmt(StmtKind::Case, Tok().loc);
+                        if (Next().text == "case") label->expr = Expression();
+                        Expect(":");
+                        s->body.push_back(label);
+                    } else {
+                        s->body.push_back(Statement());
+                    }
+                }
+                return s;
             }
             if (t.text == "return") {
                 ++p_;
@@ -751,6 +870,8 @@ private:
         if (IsDeclarationStart()) {
             Stmt* s = m_.NewStmt(StmtKind::Decl, at);
             Modifiers mods = ParseModifiers();
+            if (mods.in || mods.out || mods.isUniform)
+                diag_.Error(mods.at, code::Syntax, "'in', 'out' and 'uniform' are not for local variables");
             Type type = ParseType();
             do {
                 s->decls.push_back(Declarator(type, mods, Storage::Local));
@@ -986,6 +1107,8 @@ private:
         Fail(t, "expected expression");
     }
 
+    std::string lastRegister_;  // of the last register(...) read
+    Loc lastRegisterLoc_;
     const std::vector<Token>& t_;
     Module& m_;
     Diagnostics& diag_;

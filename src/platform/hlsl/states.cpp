@@ -1,6 +1,7 @@
 #include "states.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <unordered_map>
 
@@ -30,6 +31,7 @@ const Named kBlendOp[] = {{"add", 1}, {"subtract", 2}, {"revsubtract", 3}, {"min
 const Named kMaterial[] = {{"material", 0}, {"color1", 1}, {"color2", 2}};
 const Named kFilter[] = {{"none", 0}, {"point", 1}, {"linear", 2}, {"anisotropic", 3}, {"pyramidalquad", 6},
                          {"gaussianquad", 7}};
+const Named kColorWrite[] = {{"red", 1}, {"green", 2}, {"blue", 4}, {"alpha", 8}};
 const Named kAddress[] = {{"wrap", 1}, {"mirror", 2}, {"clamp", 3}, {"border", 4}, {"mirroronce", 5}};
 
 enum class Kind { Bool, Enum, Dword, Float };
@@ -58,8 +60,7 @@ const std::unordered_map<std::string, StateInfo>& RenderStates()
                               "srgbwriteenable", "separatealphablendenable", "enableadaptivetessellation"})
             m[b] = StateInfo{Kind::Bool};
         for (const char* d : {"alpharef", "stencilref", "stencilmask", "stencilwritemask", "texturefactor",
-                              "ambient", "fogcolor", "blendfactor", "colorwriteenable", "colorwriteenable1",
-                              "colorwriteenable2", "colorwriteenable3", "wrap0", "wrap1", "wrap2", "wrap3",
+                              "ambient", "fogcolor", "blendfactor", "wrap0", "wrap1", "wrap2", "wrap3",
                               "wrap4", "wrap5", "wrap6", "wrap7", "wrap8", "wrap9", "wrap10", "wrap11", "wrap12",
                               "wrap13", "wrap14", "wrap15", "multisamplemask", "clipplaneenable", "vertexblend",
                               "patchedgestyle", "debugmonitortoken", "positiondegree", "normaldegree"})
@@ -69,6 +70,8 @@ const std::unordered_map<std::string, StateInfo>& RenderStates()
                               "tweenfactor", "minTessellationLevel", "maxtessellationlevel", "adaptivetess_x",
                               "adaptivetess_y", "adaptivetess_z", "adaptivetess_w"})
             m[Lower(f)] = StateInfo{Kind::Float};
+        for (const char* c : {"colorwriteenable", "colorwriteenable1", "colorwriteenable2", "colorwriteenable3"})
+            m[c] = Enum(kColorWrite);
         m["zenable"] = Enum(kZ);
         m["fillmode"] = Enum(kFill);
         m["shademode"] = Enum(kShade);
@@ -102,7 +105,31 @@ bool FindValue(const Named* values, size_t count, const std::string& ident, uint
     return false;
 }
 
+bool ResolveOne(const StateAssignment& a, const StateInfo& info, uint32_t& out, std::string& error);
+
+// A value, or flags combined with '|' (ColorWriteEnable = RED | GREEN).
 bool Resolve(const StateAssignment& a, const StateInfo& info, uint32_t& out, std::string& error)
+{
+    if (!ResolveOne(a, info, out, error)) return false;
+    if (!a.orTerms.empty() && info.kind == Kind::Float) {
+        error = "invalid value for state '" + a.name + "'";
+        return false;
+    }
+    for (const std::string& term : a.orTerms) {
+        StateAssignment t = a;
+        t.orTerms.clear();
+        bool number = !term.empty() && term[0] >= '0' && term[0] <= '9';
+        t.valueKind = number ? StateAssignment::Value::Number : StateAssignment::Value::Ident;
+        t.ident = term;
+        t.number = number ? static_cast<double>(std::strtoull(term.c_str(), nullptr, 0)) : 0;
+        uint32_t v = 0;
+        if (!ResolveOne(t, info, v, error)) return false;
+        out |= v;
+    }
+    return true;
+}
+
+bool ResolveOne(const StateAssignment& a, const StateInfo& info, uint32_t& out, std::string& error)
 {
     using V = StateAssignment::Value;
     if (a.valueKind == V::Number) {

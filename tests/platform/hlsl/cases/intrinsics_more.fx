@@ -1,4 +1,5 @@
 // Intrinsics beyond the basic set: hyperbolic functions, dst and lit,
+// D3DCOLORtoUBYTE4 (colour bytes in Direct3D's order, truncated),
 // component-wise intrinsics on matrices, mul with a scalar, and intrinsic
 // calls folded in constant initialisers.
 float a = 0.5;
@@ -29,6 +30,9 @@ float4 DstLit() : COLOR0
     return float4(d.y + d.w, l.y, l.z, z.y + z.z);
 }
 
+float4 Ubyte4() : COLOR0 { return D3DCOLORtoUBYTE4(float4(0.2, 0.4, 1.0, 0.6)); }
+
+technique TUbyte4 { pass P { PixelShader = compile ps_3_0 Ubyte4(); } }
 technique THyperbolic { pass P { PixelShader = compile ps_3_0 Hyperbolic(); } }
 technique TMatrixWise { pass P { PixelShader = compile ps_3_0 MatrixWise(); } }
 technique TMulScalar { pass P { PixelShader = compile ps_3_0 MulScalar(); } }
@@ -45,5 +49,7 @@ technique TDstLit { pass P { PixelShader = compile ps_3_0 DstLit(); } }
 //! expect rgba 10 12 14 16
 //! run TFolded
 //! expect rgba 0.57735027 0.57735027 -2.88675135 1
+//! run TUbyte4
+//! expect rgba 255 102 51 153
 //! run TDstLit
 //! expect rgba 20 0.5 0.0625 0

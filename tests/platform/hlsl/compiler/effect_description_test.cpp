@@ -34,6 +34,7 @@ technique poctyRow
         VertexShader = NULL;
         PixelShader = compile ps_2_0 PS(2.5);
         cullmode = NONE; ZEnable = False; AlphaBlendEnable = 0; FogStart = 0.5; SrcBlend = invsrcalpha;
+        ColorWriteEnable = RED | Green | 8; ColorWriteEnable1 = 0;
     }
     pass P1 { PixelShader = compile ps_3_0 PS(1); }
 }
@@ -91,7 +92,9 @@ TEST(EffectDescription, DescribesParametersSamplersTechniquesAndBindings)
     std::vector<std::pair<std::string, uint32_t>> states;
     for (const RenderState& rs : p.renderStates) states.push_back({rs.name, rs.value});
     const std::vector<std::pair<std::string, uint32_t>> wantStates = {
-        {"cullmode", 1}, {"zenable", 0}, {"alphablendenable", 0}, {"fogstart", 0x3F000000u}, {"srcblend", 6}};
+        {"cullmode", 1},         {"zenable", 0},          {"alphablendenable", 0},
+        {"fogstart", 0x3F000000u}, {"srcblend", 6},        {"colorwriteenable", 11},
+        {"colorwriteenable1", 0}};
     EXPECT_EQ(states, wantStates);
 
     // Every uniform the shader reads is bound to its parameter, and each
@@ -145,6 +148,8 @@ TEST(EffectDescription, RejectsWhatItCannotRun)
         {"PixelShader = compile ps_2_0 PS(); CullMode = Sideways;", "X3000"},
         {"PixelShader = compile ps_2_0 PS(); NoSuchState = 1;", "X3000"},
         {"PixelShader = (nowhere);", "X3004"},
+        {"PixelShader = compile ps_2_0 PS(); FogStart = 1 | 2;", "X3000"},
+        {"PixelShader = compile ps_2_0 PS(); ColorWriteEnable = RED | CYAN;", "X3000"},
     };
     for (const Case& c : cases) {
         std::string src = std::string("float4 PS() : COLOR { return 1; }\ntechnique T { pass P { ") + c.pass + " } }";
