@@ -790,6 +790,22 @@ Expr* Checker::CheckCast(Expr* e)
         return Fail(e);
     }
     if ((e->type.base == Base::Struct || e->type.IsArray()) && a->type.IsScalarLike()) return Splat(a, e->type);
+    if (e->type.IsArray() && e->type.Element().IsScalarLike() && a->type.IsNumeric() &&
+        a->type.shape == Shape::Vector && a->type.cols == e->type.arraySize) {
+        // (int[4])v: the components of a vector as an array.
+        Expr* c = m_.NewExpr(ExprKind::Construct, e->loc);
+        c->type = e->type;
+        for (int i = 0; i < a->type.cols; ++i) {
+            Expr* index = m_.NewExpr(ExprKind::IntLit, e->loc);
+            index->type = Type::Scalar(Base::Int);
+            index->intValue = static_cast<uint64_t>(i);
+            Expr* part = m_.NewExpr(ExprKind::Index, e->loc);
+            part->args = {a, index};
+            part->type = Type::Scalar(a->type.base);
+            c->args.push_back(Coerce(part, e->type.Element(), true));
+        }
+        return c;
+    }
     Expr* c = Coerce(a, e->type, true);
     if (c->type.IsError()) return Fail(e);
     if (c == a && !SameType(a->type, e->type)) return Wrap(a, e->type);
@@ -1407,14 +1423,16 @@ void Checker::CheckRegister(const Var& v, std::vector<std::string>& taken)
 
 namespace {
 
+// The ps_4_0_level_9_x and vs_4_0_level_9_x profiles are shader model 2
+// for Direct3D 11 on hardware of Direct3D 9's level.
 bool IsPixelProfile(const std::string& p)
 {
-    return p == "ps_2_0" || p == "ps_2_a" || p == "ps_2_b" || p == "ps_3_0";
+    return p == "ps_2_0" || p == "ps_2_a" || p == "ps_2_b" || p == "ps_3_0" || p.rfind("ps_4_0_level_9_", 0) == 0;
 }
 
 bool IsVertexProfile(const std::string& p)
 {
-    return p == "vs_1_1" || p == "vs_2_0" || p == "vs_2_a" || p == "vs_3_0";
+    return p == "vs_1_1" || p == "vs_2_0" || p == "vs_2_a" || p == "vs_3_0" || p.rfind("vs_4_0_level_9_", 0) == 0;
 }
 
 }  // namespace

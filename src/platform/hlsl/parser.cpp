@@ -443,11 +443,12 @@ private:
     }
 
     // ---- top level -----------------------------------------------------
-    // top_level := ';' | 'typedef' [const] type ident ';' | technique
-    //            | { modifier } type ( function | declarator { ',' declarator } ';' )
+    // top_level := ';' | attributes ( 'typedef' [const] type ident ';' | technique
+    //            | { modifier } type ( function | declarator { ',' declarator } ';' ) )
     void TopLevelDecl()
     {
         if (Accept(";")) return;
+        SkipAttributes();  // [earlydepthstencil], [numthreads(...)] before a function
         const Token& t = Tok();
         if (IsKeyword("technique") || IsKeyword("technique9") || IsKeyword("technique10") ||
             IsKeyword("technique11")) {
@@ -960,7 +961,7 @@ private:
         }
     }
 
-    // unary := ('+' | '-' | '!' | '~' | '++' | '--') unary | '(' type ')' unary | postfix
+    // unary := ('+' | '-' | '!' | '~' | '++' | '--') unary | '(' type [ '[' integer ']' ] ')' unary | postfix
     Expr* Unary()
     {
         const Token& t = Tok();
@@ -976,6 +977,12 @@ private:
             size_t save = p_;
             ++p_;
             Type type = ParseType();
+            // '(' type '[' integer ']' ')': a cast to an array
+            if (Is("[") && Tok(1).kind == TokKind::IntLit && Is("]", 2)) {
+                type.arraySize = std::atoi(Tok(1).text.c_str());
+                if (type.arraySize <= 0 || type.arraySize > 4096) Fail(Tok(1), "invalid array size");
+                p_ += 3;
+            }
             if (Accept(")")) {
                 Depth d(*this);
                 Expr* e = m_.NewExpr(ExprKind::Cast, t.loc);

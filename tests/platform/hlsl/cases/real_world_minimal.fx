@@ -1,7 +1,7 @@
 // Small effects as authors of the Direct3D 9 era wrote them: matrices of one
 // row, arrays of arrays, `struct S` as a type name, one structure shared by
 // the vertex and the pixel shader, keywords and type names in other cases,
-// TEXCOORDn_centroid.
+// TEXCOORDn_centroid, casts of vectors to arrays.
 Matrix m;
 
 float4 OneRow() : COLOR
@@ -35,6 +35,14 @@ float4 SharedInput(VSOut i) : COLOR { return float4(i.uv, 0, 1); }
 
 float4 MatrixRow() : COLOR { return m[1]; }
 
+float4 ArrayCast() : COLOR
+{
+    int4 v = int4(7, 6, 5, 4);
+    int a[4] = (int[4])v;
+    float b[1] = (float[1])m._m00;
+    return float4(a[0], a[3], b[0], 0);
+}
+
 float4 Centroid(float2 uv : TEXCOORD0_centroid) : COLOR { return float4(uv, 0, 1); }
 
 Technique TOneRow { Pass P { PixelShader = Compile ps_3_0 OneRow(); } }
@@ -42,6 +50,7 @@ technique TArrayOfArrays { pass P { PixelShader = compile ps_3_0 ArrayOfArrays()
 TECHNIQUE TStructNames { PASS P { PIXELSHADER = COMPILE ps_3_0 StructNames(); } }
 technique TSharedInput { pass P { VertexShader = null; PixelShader = compile ps_3_0 SharedInput(); } }
 technique TMatrixRow { pass P { PixelShader = compile ps_2_0 MatrixRow(); } }
+technique TArrayCast { pass P { PixelShader = compile ps_3_0 ArrayCast(); } }
 technique TCentroid { pass P { PixelShader = compile ps_3_0 Centroid(); } }
 
 //! run TOneRow
@@ -58,5 +67,8 @@ technique TCentroid { pass P { PixelShader = compile ps_3_0 Centroid(); } }
 //! run TMatrixRow
 //! set m 1 2 3 4  5 6 7 8  9 10 11 12  13 14 15 16
 //! expect rgba 5 6 7 8
+//! run TArrayCast
+//! set m 9 0 0 0  0 0 0 0  0 0 0 0  0 0 0 0
+//! expect rgba 7 4 9 0
 //! run TCentroid
 //! expect rgba 0.5 0.5 0 1
