@@ -7,18 +7,12 @@
 #include "bench_paths.h"
 #include "egl_adapter.h"
 #include "elimination_passes.h"
+#include "fixed_vertex_program.h"
 #include "kordane_adapters.h"
 
 namespace bench {
 
 namespace {
-
-const char* kVertexGlsl =
-    "#version 330 core\n"
-    "layout(location = 0) in vec4 position;\n"
-    "layout(location = 1) in vec2 texCoord;\n"
-    "out vec4 kd_TEXCOORD0;\n"
-    "void main() { gl_Position = position; kd_TEXCOORD0 = vec4(texCoord, 0.0, 1.0); }\n";
 
 GLuint Compile(GLenum type, const char* source) {
     GLuint s = glCreateShader(type);
@@ -29,7 +23,7 @@ GLuint Compile(GLenum type, const char* source) {
 
 GLuint Program(const char* fragment) {
     GLuint p = glCreateProgram();
-    GLuint vs = Compile(GL_VERTEX_SHADER, kVertexGlsl), fs = Compile(GL_FRAGMENT_SHADER, fragment);
+    GLuint vs = Compile(GL_VERTEX_SHADER, kd3d9::kFixedVertexProgram), fs = Compile(GL_FRAGMENT_SHADER, fragment);
     glAttachShader(p, vs);
     glAttachShader(p, fs);
     glLinkProgram(p);
@@ -105,10 +99,10 @@ bool RunOnBareGl(const Matrix& m, int pivots, Result& result) {
     glBindVertexArray(vao);
     glBindBuffer(GL_ARRAY_BUFFER, vbo);
     glBufferData(GL_ARRAY_BUFFER, sizeof(quad), quad, GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, 24, nullptr);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 24, reinterpret_cast<const void*>(16));
+    glEnableVertexAttribArray(kd3d9::kPositionAttribute);
+    glEnableVertexAttribArray(kd3d9::kTexCoordAttribute);
+    glVertexAttribPointer(kd3d9::kPositionAttribute, 4, GL_FLOAT, GL_FALSE, 24, nullptr);
+    glVertexAttribPointer(kd3d9::kTexCoordAttribute, 2, GL_FLOAT, GL_FALSE, 24, reinterpret_cast<const void*>(16));
     glFinish();
 
     const auto start = Clock::now();

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <map>
 
+#include "d3d9/fixed_vertex_program.h"
+#include "d3d9/vertex_mapping.h"
 #include "hlsl/effect.h"
 
 namespace {
@@ -21,38 +23,6 @@ struct ContextSwitch {
     }
     ~ContextSwitch() { eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, previous); }
 };
-
-// Pre-transformed vertices to clip space as Direct3D 9 places them, and the
-// varyings that the generated fragment shaders read.
-const char* kVertexShader = R"(#version 330 core
-layout(location = 0) in vec4 position;  // x, y, z, rhw in pixels
-layout(location = 1) in vec2 texCoord;
-uniform vec2 targetSize;
-out vec4 kd_TEXCOORD0;
-out vec4 kd_TEXCOORD1;
-out vec4 kd_TEXCOORD2;
-out vec4 kd_TEXCOORD3;
-out vec4 kd_TEXCOORD4;
-out vec4 kd_TEXCOORD5;
-out vec4 kd_TEXCOORD6;
-out vec4 kd_TEXCOORD7;
-out vec4 kd_COLOR0;
-out vec4 kd_COLOR1;
-void main() {
-    vec2 ndc = 2.0 * (position.xy + 0.5) / targetSize - 1.0;
-    gl_Position = vec4(ndc, 2.0 * position.z - 1.0, 1.0) / position.w;
-    kd_TEXCOORD0 = vec4(texCoord, 0.0, 1.0);
-    kd_TEXCOORD1 = vec4(0.0, 0.0, 0.0, 1.0);
-    kd_TEXCOORD2 = kd_TEXCOORD1;
-    kd_TEXCOORD3 = kd_TEXCOORD1;
-    kd_TEXCOORD4 = kd_TEXCOORD1;
-    kd_TEXCOORD5 = kd_TEXCOORD1;
-    kd_TEXCOORD6 = kd_TEXCOORD1;
-    kd_TEXCOORD7 = kd_TEXCOORD1;
-    kd_COLOR0 = vec4(1.0);
-    kd_COLOR1 = vec4(0.0);
-}
-)";
 
 bool OpenContext(EGLDisplay& display, EGLContext& context, std::string& error)
 {
@@ -102,7 +72,7 @@ GLuint CompileProgram(const std::string& fragment, std::string& error)
         return shader;
     };
     GLuint program = glCreateProgram();
-    glAttachShader(program, compile(GL_VERTEX_SHADER, kVertexShader));
+    glAttachShader(program, compile(GL_VERTEX_SHADER, kd3d9::kFixedVertexProgram));
     glAttachShader(program, compile(GL_FRAGMENT_SHADER, fragment.c_str()));
     glLinkProgram(program);
     GLint ok = 0;
@@ -118,7 +88,6 @@ bool BuildPass(const hlsl::Effect& effect, const char* technique, BareGlPass& pa
         const hlsl::PassDesc& desc = t.passes[0];
         pass.program = CompileProgram(desc.fragmentGlsl, error);
         if (pass.program == 0) return false;
-        pass.targetSize = glGetUniformLocation(pass.program, "targetSize");
         for (const hlsl::UniformBinding& u : desc.uniforms) {
             if (u.parameter == "COLOR1") pass.color1 = glGetUniformLocation(pass.program, u.glslName.c_str());
         }
@@ -154,13 +123,13 @@ GLuint MakeFramebuffer(GLuint texture)
     return framebuffer;
 }
 
-void Draw(const BareGlPass& pass, GLuint framebuffer, int targetWidth, int targetHeight, float width, float height,
-          float k, const std::map<std::string, GLuint>& textures)
+void Draw(const BareGlPass& pass, GLuint framebuffer, const BareGlQuad& quad, int targetWidth, int targetHeight,
+          float width, float height, float k, const std::map<std::string, GLuint>& textures)
 {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, targetWidth, targetHeight);
+    glBindVertexArray(quad.vertexArray);
     glUseProgram(pass.program);
-    glUniform2f(pass.targetSize, static_cast<float>(targetWidth), static_cast<float>(targetHeight));
     glUniform4f(pass.color1, width, height, 1.0f, k);
     for (const auto& [parameter, unit] : pass.samplerUnits) {
         glActiveTexture(GL_TEXTURE0 + unit);
@@ -168,6 +137,29 @@ void Draw(const BareGlPass& pass, GLuint framebuffer, int targetWidth, int targe
         glBindTexture(GL_TEXTURE_2D, found == textures.end() ? 0 : found->second);
     }
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+}
+
+// The quad of `width` x `height` pixels with texture coordinates 0 to 1, as
+// the DX9 back-end draws it, mapped for a target of the given size.
+void MakeQuad(BareGlQuad& quad, int width, int height, int targetWidth, int targetHeight)
+{
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    const float pixels[] = {-0.5f, -0.5f, 0, 1, 0, 0, w - 0.5f, -0.5f, 0, 1, 1, 0,
+                            -0.5f, h - 0.5f, 0, 1, 0, 1, w - 0.5f, h - 0.5f, 0, 1, 1, 1};
+    float clip[4 * kd3d9::kMappedVertexFloats];
+    kd3d9::MapPretransformedVertices(pixels, 4, 6 * sizeof(float), true, static_cast<float>(targetWidth),
+                                     static_cast<float>(targetHeight), clip);
+    glGenVertexArrays(1, &quad.vertexArray);
+    glBindVertexArray(quad.vertexArray);
+    glGenBuffers(1, &quad.buffer);
+    glBindBuffer(GL_ARRAY_BUFFER, quad.buffer);
+    glBufferData(GL_ARRAY_BUFFER, sizeof clip, clip, GL_STATIC_DRAW);
+    const GLsizei stride = static_cast<GLsizei>(kd3d9::kMappedVertexFloats * sizeof(float));
+    glVertexAttribPointer(kd3d9::kPositionAttribute, 4, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glVertexAttribPointer(kd3d9::kTexCoordAttribute, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(4 * sizeof(float)));
+    glEnableVertexAttribArray(kd3d9::kPositionAttribute);
+    glEnableVertexAttribArray(kd3d9::kTexCoordAttribute);
 }
 
 }  // namespace
@@ -192,19 +184,10 @@ bool OpenInOwnContext(BareGlElimination& gl, const std::string& effectSource, co
     gl.height = height;
     gl.matrix = matrix;
 
-    // The target quad of the back-end, in a buffer made once.
-    const float w = static_cast<float>(width), h = static_cast<float>(height);
-    const float quad[] = {-0.5f, -0.5f, 0, 1, 0, 0, w - 0.5f, -0.5f, 0, 1, 1, 0,
-                          -0.5f, h - 0.5f, 0, 1, 0, 1, w - 0.5f, h - 0.5f, 0, 1, 1, 1};
-    glGenVertexArrays(1, &gl.vertexArray);
-    glBindVertexArray(gl.vertexArray);
-    glGenBuffers(1, &gl.buffer);
-    glBindBuffer(GL_ARRAY_BUFFER, gl.buffer);
-    glBufferData(GL_ARRAY_BUFFER, sizeof quad, quad, GL_STATIC_DRAW);
-    glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, 24, nullptr);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 24, reinterpret_cast<void*>(16));
-    glEnableVertexAttribArray(0);
-    glEnableVertexAttribArray(1);
+    // The back-end's quad over the matrix, mapped to clip space once for
+    // each target it is drawn into (the matrix and the factor column).
+    MakeQuad(gl.matrixQuad, width, height, width, height);
+    MakeQuad(gl.factorQuad, width, height, 1, height);
 
     glGenSamplers(1, &gl.sampler);
     glSamplerParameteri(gl.sampler, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
@@ -246,8 +229,8 @@ double RunBareGlElimination(BareGlElimination& gl, std::vector<float>& lastRow)
     GLuint pongFramebuffer = MakeFramebuffer(pongTexture);
     GLuint in = matrixTexture, inFramebuffer = matrixFramebuffer;
     for (int k = 0; k + 1 < height; ++k) {
-        Draw(gl.row, factorFramebuffer, 1, height, w, h, static_cast<float>(k), {{"mytex", in}});
-        Draw(gl.subMat, pongFramebuffer, width, height, w, h, static_cast<float>(k),
+        Draw(gl.row, factorFramebuffer, gl.factorQuad, 1, height, w, h, static_cast<float>(k), {{"mytex", in}});
+        Draw(gl.subMat, pongFramebuffer, gl.matrixQuad, width, height, w, h, static_cast<float>(k),
              {{"mytex", in}, {"mytexTemp", factorTexture}});
         std::swap(in, pongTexture);
         std::swap(inFramebuffer, pongFramebuffer);
@@ -271,8 +254,10 @@ void CloseBareGl(BareGlElimination& gl)
     {
         ContextSwitch use(gl.display, gl.context);
         glDeleteSamplers(1, &gl.sampler);
-        glDeleteBuffers(1, &gl.buffer);
-        glDeleteVertexArrays(1, &gl.vertexArray);
+        for (const BareGlQuad* quad : {&gl.matrixQuad, &gl.factorQuad}) {
+            glDeleteBuffers(1, &quad->buffer);
+            glDeleteVertexArrays(1, &quad->vertexArray);
+        }
         glDeleteProgram(gl.row.program);
         glDeleteProgram(gl.subMat.program);
     }

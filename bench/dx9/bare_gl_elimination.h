@@ -12,8 +12,11 @@
 struct BareGlPass {
     GLuint program = 0;
     GLint color1 = -1;
-    GLint targetSize = -1;
     std::map<std::string, GLint> samplerUnits;  // texture parameter -> unit
+};
+
+struct BareGlQuad {
+    GLuint vertexArray = 0, buffer = 0;
 };
 
 struct BareGlElimination {
@@ -24,7 +27,8 @@ struct BareGlElimination {
     int height = 0;
     std::vector<float> matrix;
     BareGlPass row, subMat;
-    GLuint vertexArray = 0, buffer = 0, sampler = 0;
+    BareGlQuad matrixQuad, factorQuad;
+    GLuint sampler = 0;
 };
 
 // Compiles the effect and prepares the passes for a width x height matrix.

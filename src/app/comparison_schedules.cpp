@@ -75,11 +75,6 @@ void RunMulMatComparison(const RunContext& run)
     DX9gpgpu gpu;
     RunTimedSection(
         gpu, {"MULMAT_DX9", "float", SectionWork::MulMat, true}, "DX9 mul mat:\n",
-        [&](DX9gpgpu& b) {
-            b.InitDirect3D(run.hWnd);
-            b.LogInfo();
-            b.InputData(fileNameIn, false, 0.0, 0.0);
-            UpdateWindow(run.hWnd);
-        },
+        [&](DX9gpgpu& b) { PrepareGpuSection(b, run); },
         [&](DX9gpgpu& b) { b.RenderMulMat(run.headerWidth, run.headerHeight, MULMAT_FACTOR); });
 }

@@ -5,16 +5,19 @@
 #include "gpu_sections.h"
 #include "timed_section.h"
 
+void PrepareGpuSection(DX9gpgpu& gpu, const RunContext& run)
+{
+    gpu.InitDirect3D(run.hWnd);
+    gpu.LogInfo();
+    gpu.InputData(fileNameIn, false, 0.0, 0.0);
+    UpdateWindow(run.hWnd);
+}
+
 void RunDx9Section(const RunContext& run)
 {
     DX9gpgpu gpu;
     RunTimedSection(
         gpu, {"DX9", "float", SectionWork::Elimination, true}, "DX9:\n",
-        [&](DX9gpgpu& b) {
-            b.InitDirect3D(run.hWnd);
-            b.LogInfo();
-            b.InputData(fileNameIn, false, 0.0, 0.0);
-            UpdateWindow(run.hWnd);
-        },
+        [&](DX9gpgpu& b) { PrepareGpuSection(b, run); },
         [&](DX9gpgpu& b) { b.Render(run.headerWidth, run.headerHeight); });
 }

@@ -24,14 +24,7 @@ void DX9gpgpu::RenderOneTechnique(int w, int h, float colorW, const char* techni
     pDevice->BeginScene();
 
     const D3DXVECTOR4 color1(static_cast<float>(w), static_cast<float>(h), 1.0f, colorW);
-    if (FAILED(pEffect->SetVector(pEffect->GetParameterByName(nullptr, "COLOR1"), &color1))) {
-        Error("Error, couldn't SetVector", true, 0);
-        return;
-    }
-    if (FAILED(pEffect->SetTexture("mytex", pTexIn))) {
-        Error("Error, couldn't set in texture", true, 0);
-        return;
-    }
+    if (!SetPassInputs(pEffect, color1, pTexIn)) return;
     if (FAILED(pEffect->SetTechnique(technique))) {
         Error("Error, couldn't SetTechnique", true, 0);
         return;

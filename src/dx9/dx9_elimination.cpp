@@ -34,14 +34,7 @@ void DX9gpgpu::Render(int w, int h)
     for (int k = 0; k < h - 1; ++k) {
         NotePivotStep(k);
         const D3DXVECTOR4 pivot(static_cast<float>(w), static_cast<float>(h), 1.0f, static_cast<float>(k));
-        if (FAILED(pEffect->SetVector(pEffect->GetParameterByName(nullptr, "COLOR1"), &pivot))) {
-            Error("Error, couldn't SetVector", true, 0);
-            return;
-        }
-        if (FAILED(pEffect->SetTexture("mytex", pTexIn))) {
-            Error("Error, couldn't set in texture", true, 0);
-            return;
-        }
+        if (!SetPassInputs(pEffect, pivot, pTexIn)) return;
         pEffect->SetTechnique("poctyRow");
         if (FAILED(pDevice->SetRenderTarget(0, pSurfTemp))) {
             Error("Error, couldn't SetRenderTarget", true, 0);

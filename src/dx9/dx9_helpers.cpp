@@ -34,6 +34,19 @@ ID3DXEffect* LoadEffectFile(IDirect3DDevice9* pDevice)
     return pNewEffect;
 }
 
+bool SetPassInputs(ID3DXEffect* pEffect, const D3DXVECTOR4& color1, IDirect3DTexture9* pTexIn)
+{
+    if (FAILED(pEffect->SetVector(pEffect->GetParameterByName(nullptr, "COLOR1"), &color1))) {
+        Error("Error, couldn't SetVector", true, 0);
+        return false;
+    }
+    if (FAILED(pEffect->SetTexture("mytex", pTexIn))) {
+        Error("Error, couldn't set in texture", true, 0);
+        return false;
+    }
+    return true;
+}
+
 void RunPasses(ID3DXEffect* pEffect, IDirect3DDevice9* pDevice, const _CUVERTEX* vertices,
                UINT primitiveCount)
 {

@@ -19,6 +19,11 @@ ID3DXEffect* LoadEffectFile(IDirect3DDevice9* pDevice);
 // why; otherwise the usual text.
 std::string CreateDeviceFailureText();
 
+// Sets COLOR1 and the input texture "mytex" of the passes to come. A refusal
+// ends the run through Error ("couldn't SetVector", "couldn't set in
+// texture"); false then.
+bool SetPassInputs(ID3DXEffect* pEffect, const D3DXVECTOR4& color1, IDirect3DTexture9* pTexIn);
+
 // Runs every pass of the effect's current technique, drawing
 // primitiveCount triangles of the strip `vertices` in each. When Begin fails
 // the pass count is unknown, so no pass runs.

@@ -1,14 +1,10 @@
 // D3DXCreateTexture and D3DXCreateEffectFromFileA.
 #include <filesystem>
-#include <fstream>
 #include <new>
-#include <iterator>
-#include <sstream>
 
 #include "d3dx_buffer.h"
 #include "d3dx_effect.h"
 #include "d3dx_internal.h"
-
 #include "hlsl/effect.h"
 
 namespace {
@@ -16,13 +12,7 @@ namespace {
 bool ReadWholeFile(const char* path, std::string& contents) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) return false;  // a folder opens, too
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return false;
-    contents = text.str();
-    return true;
+    return hlsl::ReadFileFromDisk(path, contents);
 }
 
 void HandBack(const std::string& text, LPD3DXBUFFER* ppBuffer) {

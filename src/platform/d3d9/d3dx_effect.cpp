@@ -9,6 +9,14 @@
 
 namespace kd3d9 {
 
+namespace {
+
+// Which glUniformN*v sets a vector of `columns` components: 1 to 3 as
+// themselves, anything else as 4.
+int VectorSetter(int columns) { return columns >= 1 && columns <= 3 ? columns - 1 : 3; }
+
+}  // namespace
+
 Effect::Effect(Device* device) : device_(device) { device_->AddRef(); }
 
 HRESULT Effect::Create(Device* device, const hlsl::Effect& desc, const std::string& fileName,
@@ -58,7 +66,7 @@ Effect::~Effect() {
         if (p.texture != nullptr) p.texture->Release();
     if (device_->MakeCurrent()) {
         for (Sampler& s : samplers_) {
-            device_->ForgetSampler(s.object);
+            device_->Gl().ForgetSampler(s.object);
             DeleteSampler(s.object);
         }
         for (Technique& t : techniques_)
@@ -200,7 +208,7 @@ HRESULT Effect::BeginPass(UINT Pass) {
         }
         device_->SetRenderState(s.state, s.value);
     }
-    device_->UseProgram(pass.program);
+    device_->Gl().UseProgram(pass.program);
     device_->SetPassProgram(pass.program);
     BindSamplers(pass);
     UploadUniforms(pass);
@@ -213,7 +221,7 @@ HRESULT Effect::CommitChanges() {
     if (!device_->MakeCurrent()) return D3DERR_DEVICELOST;
     struct Pass& pass =
         techniques_[static_cast<size_t>(current_)].passes[static_cast<size_t>(activePass_)];
-    device_->UseProgram(pass.program);
+    device_->Gl().UseProgram(pass.program);
     BindSamplers(pass);
     UploadUniforms(pass);
     return D3D_OK;
@@ -243,8 +251,8 @@ void Effect::BindSamplers(const struct Pass& pass) {
             const Texture* t = parameters_[static_cast<size_t>(sampler.textureParameter)].texture;
             if (t != nullptr) texture = t->GlTexture();  // host textures sample as nothing
         }
-        device_->BindTexture(slot.unit, texture);
-        device_->BindSampler(slot.unit, sampler.object);
+        device_->Gl().BindTexture(slot.unit, texture);
+        device_->Gl().BindSampler(slot.unit, sampler.object);
     }
 }
 
@@ -257,14 +265,12 @@ void Effect::UploadUniforms(struct Pass& pass) {
         const GLsizei count = p.desc.arraySize > 0 ? p.desc.arraySize : 1;
         const float* v = p.values.data();
         switch (slot.kind) {
-        case hlsl::UniformKind::Float:
-            switch (columns) {
-            case 1: glUniform1fv(slot.location, count, v); break;
-            case 2: glUniform2fv(slot.location, count, v); break;
-            case 3: glUniform3fv(slot.location, count, v); break;
-            default: glUniform4fv(slot.location, count, v); break;
-            }
+        case hlsl::UniformKind::Float: {
+            void (*const set[])(GLint, GLsizei, const GLfloat*) = {glUniform1fv, glUniform2fv, glUniform3fv,
+                                                                   glUniform4fv};
+            set[VectorSetter(columns)](slot.location, count, v);
             break;
+        }
         case hlsl::UniformKind::Int:
         case hlsl::UniformKind::Bool: {
             intScratch_.resize(p.values.size());
@@ -272,13 +278,9 @@ void Effect::UploadUniforms(struct Pass& pass) {
                 intScratch_[i] = slot.kind == hlsl::UniformKind::Bool
                                      ? (p.values[i] != 0.0f ? 1 : 0)
                                      : static_cast<GLint>(p.values[i]);
-            const GLint* iv = intScratch_.data();
-            switch (columns) {
-            case 1: glUniform1iv(slot.location, count, iv); break;
-            case 2: glUniform2iv(slot.location, count, iv); break;
-            case 3: glUniform3iv(slot.location, count, iv); break;
-            default: glUniform4iv(slot.location, count, iv); break;
-            }
+            void (*const set[])(GLint, GLsizei, const GLint*) = {glUniform1iv, glUniform2iv, glUniform3iv,
+                                                                 glUniform4iv};
+            set[VectorSetter(columns)](slot.location, count, intScratch_.data());
             break;
         }
         case hlsl::UniformKind::Matrix:

@@ -70,23 +70,20 @@ GLint Wrap(hlsl::Address address, bool mirrorClamp) {
     }
 }
 
-std::string ShaderLog(GLuint shader) {
+// The info log of a shader or a program, without its trailing line ends.
+std::string InfoLog(GLuint object, void (*getLength)(GLuint, GLenum, GLint*),
+                    void (*getLog)(GLuint, GLsizei, GLsizei*, GLchar*)) {
     GLint length = 0;
-    glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
+    getLength(object, GL_INFO_LOG_LENGTH, &length);
     std::string log(static_cast<size_t>(length > 0 ? length : 0), '\0');
-    if (length > 0) glGetShaderInfoLog(shader, length, nullptr, log.data());
+    if (length > 0) getLog(object, length, nullptr, log.data());
     while (!log.empty() && (log.back() == '\0' || log.back() == '\n')) log.pop_back();
     return log;
 }
 
-std::string ProgramLog(GLuint program) {
-    GLint length = 0;
-    glGetProgramiv(program, GL_INFO_LOG_LENGTH, &length);
-    std::string log(static_cast<size_t>(length > 0 ? length : 0), '\0');
-    if (length > 0) glGetProgramInfoLog(program, length, nullptr, log.data());
-    while (!log.empty() && (log.back() == '\0' || log.back() == '\n')) log.pop_back();
-    return log;
-}
+std::string ShaderLog(GLuint shader) { return InfoLog(shader, glGetShaderiv, glGetShaderInfoLog); }
+
+std::string ProgramLog(GLuint program) { return InfoLog(program, glGetProgramiv, glGetProgramInfoLog); }
 
 bool MatrixShapeSupported(int rows, int columns) {
     return rows >= 2 && rows <= 4 && columns >= 2 && columns <= 4;
@@ -213,7 +210,7 @@ bool Effect::LinkPass(const hlsl::PassDesc& desc, const std::string& where, stru
         if (slot.location >= 0) pass.uniforms.push_back(slot);  // -1: optimised away
     }
 
-    device_->UseProgram(pass.program);
+    device_->Gl().UseProgram(pass.program);
     for (const hlsl::SamplerBinding& sb : desc.samplers) {
         SamplerSlot slot;
         slot.unit = sb.unit;

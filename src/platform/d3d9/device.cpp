@@ -2,8 +2,10 @@
 
 #include <new>
 
+#include "fixed_vertex_program.h"
 #include "gl_objects.h"
 #include "texture.h"
+#include "vertex_mapping.h"
 
 namespace kd3d9 {
 
@@ -13,17 +15,18 @@ namespace {
 // of the program is a screen-aligned primitive.
 void DefaultRenderStates(DWORD* states) {
     states[D3DRS_ZENABLE] = FALSE;  // no depth buffer
-    states[D3DRS_FILLMODE] = 3;     // D3DFILL_SOLID
-    states[D3DRS_SHADEMODE] = 2;    // D3DSHADE_GOURAUD
+    states[D3DRS_FILLMODE] = D3DFILL_SOLID;
+    states[D3DRS_SHADEMODE] = D3DSHADE_GOURAUD;
     states[D3DRS_ZWRITEENABLE] = TRUE;
     states[D3DRS_SRCBLEND] = D3DBLEND_ONE;
     states[D3DRS_DESTBLEND] = D3DBLEND_ZERO;
     states[D3DRS_CULLMODE] = D3DCULL_NONE;
-    states[D3DRS_ZFUNC] = 4;  // D3DCMP_LESSEQUAL
-    states[D3DRS_ALPHAFUNC] = 8;  // D3DCMP_ALWAYS
+    states[D3DRS_ZFUNC] = D3DCMP_LESSEQUAL;
+    states[D3DRS_ALPHAFUNC] = D3DCMP_ALWAYS;
     states[D3DRS_LIGHTING] = TRUE;
     states[D3DRS_MULTISAMPLEANTIALIAS] = TRUE;
-    states[D3DRS_COLORWRITEENABLE] = 0xF;
+    states[D3DRS_COLORWRITEENABLE] = D3DCOLORWRITEENABLE_RED | D3DCOLORWRITEENABLE_GREEN |
+                                     D3DCOLORWRITEENABLE_BLUE | D3DCOLORWRITEENABLE_ALPHA;
     states[D3DRS_BLENDOP] = D3DBLENDOP_ADD;
 }
 
@@ -56,26 +59,9 @@ HRESULT Device::Init(UINT width, UINT height, D3DFORMAT backBufferFormat) {
     if (context_ == EGL_NO_CONTEXT) return D3DERR_NOTAVAILABLE;
     if (!MakeCurrent()) return D3DERR_NOTAVAILABLE;
 
-    static const char* const kVertexShader =
-        "#version 330 core\n"
-        "layout(location = 0) in vec4 kd_Position;\n"
-        "layout(location = 1) in vec2 kd_TexCoord;\n"
-        "out vec4 kd_TEXCOORD0;\n out vec4 kd_TEXCOORD1;\n out vec4 kd_TEXCOORD2;\n"
-        "out vec4 kd_TEXCOORD3;\n out vec4 kd_TEXCOORD4;\n out vec4 kd_TEXCOORD5;\n"
-        "out vec4 kd_TEXCOORD6;\n out vec4 kd_TEXCOORD7;\n"
-        "out vec4 kd_COLOR0;\n out vec4 kd_COLOR1;\n"
-        "void main() {\n"
-        "  gl_Position = kd_Position;\n"
-        "  kd_TEXCOORD0 = vec4(kd_TexCoord, 0.0, 1.0);\n"
-        "  kd_TEXCOORD1 = vec4(0.0, 0.0, 0.0, 1.0);\n  kd_TEXCOORD2 = vec4(0.0, 0.0, 0.0, 1.0);\n"
-        "  kd_TEXCOORD3 = vec4(0.0, 0.0, 0.0, 1.0);\n  kd_TEXCOORD4 = vec4(0.0, 0.0, 0.0, 1.0);\n"
-        "  kd_TEXCOORD5 = vec4(0.0, 0.0, 0.0, 1.0);\n  kd_TEXCOORD6 = vec4(0.0, 0.0, 0.0, 1.0);\n"
-        "  kd_TEXCOORD7 = vec4(0.0, 0.0, 0.0, 1.0);\n"
-        "  kd_COLOR0 = vec4(1.0);\n"
-        "  kd_COLOR1 = vec4(0.0);\n"
-        "}\n";
     vertexShader_ = CreateShader(GL_VERTEX_SHADER);
-    glShaderSource(vertexShader_, 1, &kVertexShader, nullptr);
+    const char* const source = kFixedVertexProgram;
+    glShaderSource(vertexShader_, 1, &source, nullptr);
     glCompileShader(vertexShader_);
     GLint compiled = GL_FALSE;
     glGetShaderiv(vertexShader_, GL_COMPILE_STATUS, &compiled);
@@ -86,14 +72,14 @@ HRESULT Device::Init(UINT width, UINT height, D3DFORMAT backBufferFormat) {
         slot.buffer = GenBuffer();
         glBindVertexArray(slot.vertexArray);
         glBindBuffer(GL_ARRAY_BUFFER, slot.buffer);
-        glEnableVertexAttribArray(0);
-        glEnableVertexAttribArray(1);
-        const GLsizei stride = static_cast<GLsizei>(6 * sizeof(float));
-        glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, stride, nullptr);
-        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+        glEnableVertexAttribArray(kPositionAttribute);
+        glEnableVertexAttribArray(kTexCoordAttribute);
+        const GLsizei stride = static_cast<GLsizei>(kMappedVertexFloats * sizeof(float));
+        glVertexAttribPointer(kPositionAttribute, 4, GL_FLOAT, GL_FALSE, stride, nullptr);
+        glVertexAttribPointer(kTexCoordAttribute, 2, GL_FLOAT, GL_FALSE, stride,
                               reinterpret_cast<const void*>(4 * sizeof(float)));
     }
-    boundVertexArray_ = vertexSlots_[kVertexSlots - 1].vertexArray;
+    gl_.BindVertexArray(vertexSlots_[kVertexSlots - 1].vertexArray);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_DITHER);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
@@ -158,7 +144,7 @@ void Device::SetTarget(Texture* target) {
     Texture* old = target_;
     target_ = target;
     if (target != nullptr) {
-        BindDrawFramebuffer(target->GlFramebuffer());
+        gl_.BindDrawFramebuffer(target->GlFramebuffer());
         // Direct3D resets the viewport to the whole of a new target.
         glViewport(0, 0, static_cast<GLsizei>(target->Width()),
                    static_cast<GLsizei>(target->Height()));
@@ -193,7 +179,7 @@ HRESULT Device::Clear(DWORD Count, const D3DRECT* pRects, DWORD Flags, D3DCOLOR 
     if ((Flags & (D3DCLEAR_ZBUFFER | D3DCLEAR_STENCIL)) != 0) return D3DERR_INVALIDCALL;
     if ((Flags & D3DCLEAR_TARGET) == 0 || target_ == nullptr) return D3D_OK;
     if (!MakeCurrent()) return D3DERR_DEVICELOST;
-    BindDrawFramebuffer(target_->GlFramebuffer());
+    gl_.BindDrawFramebuffer(target_->GlFramebuffer());
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     statesDirty_ = true;  // the colour mask of the render states comes back at the next draw
     glClearColor(((Color >> 16) & 0xFF) / 255.0f, ((Color >> 8) & 0xFF) / 255.0f,
@@ -234,51 +220,9 @@ HRESULT Device::GetRenderState(D3DRENDERSTATETYPE State, DWORD* pValue) {
     return D3D_OK;
 }
 
-void Device::UseProgram(GLuint program) {
-    if (boundProgram_ == program) return;
-    glUseProgram(program);
-    boundProgram_ = program;
-}
-
-void Device::BindTexture(int unit, GLuint texture) {
-    if (unit != activeUnit_) {
-        glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
-        activeUnit_ = unit;
-    }
-    if (boundTextures_[unit] == texture) return;
-    glBindTexture(GL_TEXTURE_2D, texture);
-    boundTextures_[unit] = texture;
-}
-
-void Device::BindSampler(int unit, GLuint sampler) {
-    if (boundSamplers_[unit] == sampler) return;
-    glBindSampler(static_cast<GLuint>(unit), sampler);
-    boundSamplers_[unit] = sampler;
-}
-
-void Device::BindDrawFramebuffer(GLuint framebuffer) {
-    if (boundFramebuffer_ == framebuffer) return;
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
-    boundFramebuffer_ = framebuffer;
-}
-
-// GL reuses freed names: a cache entry for a freed object must not survive.
-void Device::ForgetTexture(GLuint texture) {
-    for (GLuint& t : boundTextures_)
-        if (t == texture) t = 0;
-}
-
 void Device::ForgetProgram(GLuint program) {
-    if (boundProgram_ == program) {
-        glUseProgram(0);
-        boundProgram_ = 0;
-    }
+    gl_.ForgetProgram(program);
     if (passProgram_ == program) passProgram_ = 0;
-}
-
-void Device::ForgetSampler(GLuint sampler) {
-    for (int unit = 0; unit < kTextureUnits; ++unit)
-        if (boundSamplers_[unit] == sampler) boundSamplers_[unit] = 0;
 }
 
 }  // namespace kd3d9

@@ -1,7 +1,7 @@
 #pragma once
 // IDirect3DDevice9 over one GL context: render targets, scenes, clears,
 // render states and draws of pre-transformed vertices with the current effect
-// pass. The GL binding caches here keep redundant GL calls out of the passes.
+// pass. Its GL state cache keeps redundant GL calls out of the passes.
 #include <epoxy/gl.h>
 
 #include <vector>
@@ -9,13 +9,13 @@
 #include "com_object.h"
 #include "d3d9.h"
 #include "direct3d9.h"
+#include "gl_state_cache.h"
 
 namespace kd3d9 {
 
 class Texture;
 class Surface;
 
-constexpr int kTextureUnits = 16;
 constexpr int kRenderStateCount = 256;
 constexpr UINT kMaxPrimitiveCount = 0xFFFFF;  // reported in the caps
 
@@ -56,14 +56,9 @@ public:
     const AdapterInfo& Adapter() const { return parent_->Adapter(); }
     bool MakeCurrent();
     GLuint FixedVertexShader() const { return vertexShader_; }
-    void UseProgram(GLuint program);
-    void BindTexture(int unit, GLuint texture);
-    GLuint BoundTexture(int unit) const { return boundTextures_[unit]; }
-    void BindSampler(int unit, GLuint sampler);
-    void BindDrawFramebuffer(GLuint framebuffer);
-    void ForgetTexture(GLuint texture);
+    GlStateCache& Gl() { return gl_; }
+    // A program freed by its effect: neither bound nor the pass program.
     void ForgetProgram(GLuint program);
-    void ForgetSampler(GLuint sampler);
     // The program that draws run; 0 outside an effect pass.
     void SetPassProgram(GLuint program) { passProgram_ = program; }
     GLuint PassProgram() const { return passProgram_; }
@@ -92,7 +87,6 @@ private:
     VertexSlot vertexSlots_[kVertexSlots];
     unsigned long drawCounter_ = 0;
     std::vector<float> mappedVertices_;
-    GLuint boundVertexArray_ = 0;
 
     Texture* backBuffer_ = nullptr;  // owned: one private reference
     Texture* target_ = nullptr;      // render target 0: one private reference
@@ -103,11 +97,7 @@ private:
     bool statesDirty_ = true;
 
     GLuint passProgram_ = 0;
-    GLuint boundProgram_ = 0;
-    GLuint boundFramebuffer_ = 0;
-    int activeUnit_ = 0;
-    GLuint boundTextures_[kTextureUnits] = {};
-    GLuint boundSamplers_[kTextureUnits] = {};
+    GlStateCache gl_;
 };
 
 // The stand-in's object behind an interface pointer of this process, or null.

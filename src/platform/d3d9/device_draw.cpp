@@ -110,10 +110,7 @@ void Device::BindVertices() {
                      mappedVertices_.data(), GL_STREAM_DRAW);
     }
     slot->lastUse = drawCounter_;
-    if (boundVertexArray_ != slot->vertexArray) {
-        glBindVertexArray(slot->vertexArray);
-        boundVertexArray_ = slot->vertexArray;
-    }
+    gl_.BindVertexArray(slot->vertexArray);
 }
 
 HRESULT Device::DrawPrimitiveUP(D3DPRIMITIVETYPE PrimitiveType, UINT PrimitiveCount,
@@ -139,8 +136,8 @@ HRESULT Device::DrawPrimitiveUP(D3DPRIMITIVETYPE PrimitiveType, UINT PrimitiveCo
     } catch (const std::bad_alloc&) {
         return E_OUTOFMEMORY;
     }
-    BindDrawFramebuffer(target_->GlFramebuffer());
-    UseProgram(passProgram_);
+    gl_.BindDrawFramebuffer(target_->GlFramebuffer());
+    gl_.UseProgram(passProgram_);
     if (statesDirty_) ApplyRenderStates();
     glDrawArrays(mode, 0, static_cast<GLsizei>(count));
     return D3D_OK;

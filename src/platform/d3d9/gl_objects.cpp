@@ -15,71 +15,37 @@ void Uncount(GLuint name) {
     if (name != 0) --liveObjects;
 }
 
+// One new name from a glGen* function, counted.
+GLuint GenName(void (*genNames)(GLsizei, GLuint*)) {
+    GLuint name = 0;
+    genNames(1, &name);
+    return Counted(name);
+}
+
 }  // namespace
 
-GLuint GenTexture() {
-    GLuint n = 0;
-    glGenTextures(1, &n);
-    return Counted(n);
-}
-GLuint GenFramebuffer() {
-    GLuint n = 0;
-    glGenFramebuffers(1, &n);
-    return Counted(n);
-}
-GLuint GenBuffer() {
-    GLuint n = 0;
-    glGenBuffers(1, &n);
-    return Counted(n);
-}
-GLuint GenVertexArray() {
-    GLuint n = 0;
-    glGenVertexArrays(1, &n);
-    return Counted(n);
-}
-GLuint GenSampler() {
-    GLuint n = 0;
-    glGenSamplers(1, &n);
-    return Counted(n);
-}
-GLuint GenQuery() {
-    GLuint n = 0;
-    glGenQueries(1, &n);
-    return Counted(n);
-}
+GLuint GenTexture() { return GenName(glGenTextures); }
+GLuint GenFramebuffer() { return GenName(glGenFramebuffers); }
+GLuint GenBuffer() { return GenName(glGenBuffers); }
+GLuint GenVertexArray() { return GenName(glGenVertexArrays); }
+GLuint GenSampler() { return GenName(glGenSamplers); }
+GLuint GenQuery() { return GenName(glGenQueries); }
 GLuint CreateShader(GLenum type) { return Counted(glCreateShader(type)); }
 GLuint CreateProgram() { return Counted(glCreateProgram()); }
 
-void DeleteTexture(GLuint name) {
+// Frees one name made by a Gen function above; 0 names no object.
+void FreeName(GLuint name, void (*deleteNames)(GLsizei, const GLuint*)) {
     if (name == 0) return;
-    glDeleteTextures(1, &name);
+    deleteNames(1, &name);
     Uncount(name);
 }
-void DeleteFramebuffer(GLuint name) {
-    if (name == 0) return;
-    glDeleteFramebuffers(1, &name);
-    Uncount(name);
-}
-void DeleteBuffer(GLuint name) {
-    if (name == 0) return;
-    glDeleteBuffers(1, &name);
-    Uncount(name);
-}
-void DeleteVertexArray(GLuint name) {
-    if (name == 0) return;
-    glDeleteVertexArrays(1, &name);
-    Uncount(name);
-}
-void DeleteSampler(GLuint name) {
-    if (name == 0) return;
-    glDeleteSamplers(1, &name);
-    Uncount(name);
-}
-void DeleteQuery(GLuint name) {
-    if (name == 0) return;
-    glDeleteQueries(1, &name);
-    Uncount(name);
-}
+
+void DeleteTexture(GLuint name) { FreeName(name, glDeleteTextures); }
+void DeleteFramebuffer(GLuint name) { FreeName(name, glDeleteFramebuffers); }
+void DeleteBuffer(GLuint name) { FreeName(name, glDeleteBuffers); }
+void DeleteVertexArray(GLuint name) { FreeName(name, glDeleteVertexArrays); }
+void DeleteSampler(GLuint name) { FreeName(name, glDeleteSamplers); }
+void DeleteQuery(GLuint name) { FreeName(name, glDeleteQueries); }
 void DeleteShader(GLuint name) {
     if (name == 0) return;
     glDeleteShader(name);

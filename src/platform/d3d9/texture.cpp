@@ -58,8 +58,8 @@ HRESULT Texture::InitDeviceMemory() {
     if (!device_->MakeCurrent()) return E_FAIL;
     ClearGlErrors();
     texture_ = GenTexture();
-    const GLuint passTexture = device_->BoundTexture(0);
-    device_->BindTexture(0, texture_);
+    const GLuint passTexture = device_->Gl().BoundTexture(0);
+    device_->Gl().BindTexture(0, texture_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
@@ -68,13 +68,13 @@ HRESULT Texture::InitDeviceMemory() {
     glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format_->internalFormat),
                  static_cast<GLsizei>(width_), static_cast<GLsizei>(height_), 0,
                  format_->pixelFormat, format_->pixelType, nullptr);
-    device_->BindTexture(0, passTexture);
+    device_->Gl().BindTexture(0, passTexture);
     GLenum error = glGetError();
     if (error == GL_OUT_OF_MEMORY) return D3DERR_OUTOFVIDEOMEMORY;
     if (error != GL_NO_ERROR) return E_FAIL;
     if ((usage_ & D3DUSAGE_RENDERTARGET) != 0) {
         framebuffer_ = GenFramebuffer();
-        device_->BindDrawFramebuffer(framebuffer_);
+        device_->Gl().BindDrawFramebuffer(framebuffer_);
         glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
         const GLenum status = glCheckFramebufferStatus(GL_DRAW_FRAMEBUFFER);
         error = glGetError();
@@ -87,9 +87,9 @@ HRESULT Texture::InitDeviceMemory() {
 Texture::~Texture() {
     if (texture_ != 0 || framebuffer_ != 0) {
         device_->MakeCurrent();
-        device_->ForgetTexture(texture_);
+        device_->Gl().ForgetTexture(texture_);
         if (framebuffer_ != 0) {
-            device_->BindDrawFramebuffer(0);
+            device_->Gl().BindDrawFramebuffer(0);
             DeleteFramebuffer(framebuffer_);
         }
         DeleteTexture(texture_);

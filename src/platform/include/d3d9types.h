@@ -113,6 +113,19 @@ typedef enum _D3DBLEND {
     D3DBLEND_INVDESTCOLOR = 10,
 } D3DBLEND;
 
+typedef enum _D3DFILLMODE {
+    D3DFILL_SOLID = 3,
+} D3DFILLMODE;
+
+typedef enum _D3DSHADEMODE {
+    D3DSHADE_GOURAUD = 2,
+} D3DSHADEMODE;
+
+typedef enum _D3DCMPFUNC {
+    D3DCMP_LESSEQUAL = 4,
+    D3DCMP_ALWAYS = 8,
+} D3DCMPFUNC;
+
 typedef enum _D3DBLENDOP {
     D3DBLENDOP_ADD = 1,
     D3DBLENDOP_SUBTRACT = 2,
@@ -157,7 +170,9 @@ typedef enum _D3DBLENDOP {
 // Query types, with the data GetData returns for each: TIMESTAMP a UINT64
 // tick, TIMESTAMPFREQ the UINT64 ticks per second, TIMESTAMPDISJOINT a BOOL
 // that is TRUE when the ticks between its BEGIN and END are not comparable.
-typedef enum _D3DQUERYTYPE {
+// Fixed to 32 bits, as Direct3D passes it, so that a caller's
+// unknown value (refused by CreateQuery) is still a value of the type.
+typedef enum _D3DQUERYTYPE : int {
     D3DQUERYTYPE_EVENT = 8,
     D3DQUERYTYPE_OCCLUSION = 9,
     D3DQUERYTYPE_TIMESTAMP = 10,

@@ -41,17 +41,17 @@ void DeviceFixture::TearDown() {
     ScratchFolder::TearDown();
 }
 
-IDirect3DTexture9* MakeTexture(IDirect3DDevice9* device, UINT width, UINT height, DWORD usage,
-                               D3DPOOL pool, D3DFORMAT format) {
-    IDirect3DTexture9* texture = nullptr;
-    if (FAILED(D3DXCreateTexture(device, width, height, 1, usage, format, pool, &texture)))
-        return nullptr;
+ComRef<IDirect3DTexture9> MakeTexture(IDirect3DDevice9* device, UINT width, UINT height, DWORD usage,
+                                      D3DPOOL pool, D3DFORMAT format) {
+    ComRef<IDirect3DTexture9> texture;
+    if (FAILED(D3DXCreateTexture(device, width, height, 1, usage, format, pool, texture.Put())))
+        return {};
     return texture;
 }
 
 void Upload(IDirect3DDevice9* device, IDirect3DTexture9* target, UINT width, UINT height,
             const std::vector<float>& values) {
-    IDirect3DTexture9* staging = MakeTexture(device, width, height, 0, D3DPOOL_SYSTEMMEM);
+    const ComRef<IDirect3DTexture9> staging = MakeTexture(device, width, height, 0, D3DPOOL_SYSTEMMEM);
     ASSERT_NE(staging, nullptr);
     D3DLOCKED_RECT locked;
     ASSERT_EQ(staging->LockRect(0, &locked, nullptr, 0), D3D_OK);
@@ -61,17 +61,16 @@ void Upload(IDirect3DDevice9* device, IDirect3DTexture9* target, UINT width, UIN
     }
     EXPECT_EQ(device->UpdateTexture(staging, target), D3D_OK);
     EXPECT_EQ(staging->UnlockRect(0), D3D_OK);
-    staging->Release();
 }
 
 std::vector<float> ReadBack(IDirect3DDevice9* device, IDirect3DTexture9* target, UINT width,
                             UINT height, D3DFORMAT format) {
     const UINT components = format == D3DFMT_A32B32G32R32F ? 4 : 1;
     std::vector<float> values;
-    IDirect3DTexture9* staging = MakeTexture(device, width, height, 0, D3DPOOL_SYSTEMMEM, format);
-    IDirect3DSurface9 *from = nullptr, *to = nullptr;
-    if (staging == nullptr || target->GetSurfaceLevel(0, &from) != D3D_OK ||
-        staging->GetSurfaceLevel(0, &to) != D3D_OK) {
+    const ComRef<IDirect3DTexture9> staging = MakeTexture(device, width, height, 0, D3DPOOL_SYSTEMMEM, format);
+    ComRef<IDirect3DSurface9> from, to;
+    if (staging == nullptr || target->GetSurfaceLevel(0, from.Put()) != D3D_OK ||
+        staging->GetSurfaceLevel(0, to.Put()) != D3D_OK) {
         ADD_FAILURE() << "no read-back surfaces";
     } else if (device->GetRenderTargetData(from, to) != D3D_OK) {
         ADD_FAILURE() << "GetRenderTargetData failed";
@@ -85,9 +84,6 @@ std::vector<float> ReadBack(IDirect3DDevice9* device, IDirect3DTexture9* target,
         }
         staging->UnlockRect(0);
     }
-    if (from) from->Release();
-    if (to) to->Release();
-    if (staging) staging->Release();
     return values;
 }
 
@@ -124,21 +120,22 @@ hlsl::Effect SimpleEffect(const std::string& body) {
     return effect;
 }
 
-ID3DXEffect* MakeEffect(IDirect3DDevice9* device, const hlsl::Effect& description) {
-    ID3DXEffect* effect = nullptr;
+ComRef<ID3DXEffect> MakeEffect(IDirect3DDevice9* device, const hlsl::Effect& description) {
+    ComRef<ID3DXEffect> effect;
     std::string errors;
     const HRESULT hr =
-        kd3d9::CreateEffectFromDescription(device, description, "test.fx", &effect, &errors);
+        kd3d9::CreateEffectFromDescription(device, description, "test.fx", effect.Put(), &errors);
     EXPECT_EQ(hr, D3D_OK) << errors;
     return effect;
 }
 
 void DrawStrip(IDirect3DDevice9* device, ID3DXEffect* effect, IDirect3DTexture9* target,
                const std::vector<Vertex>& vertices) {
-    IDirect3DSurface9* surface = nullptr;
-    ASSERT_EQ(target->GetSurfaceLevel(0, &surface), D3D_OK);
-    EXPECT_EQ(device->SetRenderTarget(0, surface), D3D_OK);
-    surface->Release();
+    {
+        ComRef<IDirect3DSurface9> surface;
+        ASSERT_EQ(target->GetSurfaceLevel(0, surface.Put()), D3D_OK);
+        EXPECT_EQ(device->SetRenderTarget(0, surface), D3D_OK);
+    }
     EXPECT_EQ(device->BeginScene(), D3D_OK);
     UINT passes = 0;
     EXPECT_EQ(effect->Begin(&passes, 0), D3D_OK);

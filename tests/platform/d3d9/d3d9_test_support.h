@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "com_ref.h"
 #include "d3dx9.h"
 #include "d3dx_internal.h"
 #include "gl_objects.h"
@@ -26,7 +27,7 @@ struct DeviceFixture : ScratchFolder {
 IDirect3DDevice9* CreateTestDevice(IDirect3D9* d3d);
 
 // Texture made through D3DX; null on failure.
-IDirect3DTexture9* MakeTexture(IDirect3DDevice9* device, UINT width, UINT height, DWORD usage,
+ComRef<IDirect3DTexture9> MakeTexture(IDirect3DDevice9* device, UINT width, UINT height, DWORD usage,
                                D3DPOOL pool, D3DFORMAT format = D3DFMT_R32F);
 
 // Uploads row-major `values` (width x height) into a DEFAULT-pool texture
@@ -44,7 +45,7 @@ std::vector<float> ReadBack(IDirect3DDevice9* device, IDirect3DTexture9* target,
 // with parameter "c" (float4), texture parameter "tex" and point sampler "s".
 hlsl::Effect SimpleEffect(const std::string& body);
 
-ID3DXEffect* MakeEffect(IDirect3DDevice9* device, const hlsl::Effect& description);
+ComRef<ID3DXEffect> MakeEffect(IDirect3DDevice9* device, const hlsl::Effect& description);
 
 struct Vertex {
     float x, y, z, rhw, u, v;

@@ -19,15 +19,15 @@ std::vector<float> Numbered(int w, int h) {
 // Every pixel of the target quad receives the centre of its own texel: the
 // interpolated coordinates are the centre, and a point read returns the texel.
 TEST_F(DrawTest, TargetQuadGivesEachPixelItsTexelCentre) {
-    ID3DXEffect* lookup = MakeEffect(device, SimpleEffect("kd_COLOR0 = texture(s, kd_TEXCOORD0.xy);"));
-    ID3DXEffect* coordU = MakeEffect(device, SimpleEffect("kd_COLOR0 = vec4(kd_TEXCOORD0.x);"));
-    ID3DXEffect* coordV = MakeEffect(device, SimpleEffect("kd_COLOR0 = vec4(kd_TEXCOORD0.y);"));
+    auto lookup = MakeEffect(device, SimpleEffect("kd_COLOR0 = texture(s, kd_TEXCOORD0.xy);"));
+    auto coordU = MakeEffect(device, SimpleEffect("kd_COLOR0 = vec4(kd_TEXCOORD0.x);"));
+    auto coordV = MakeEffect(device, SimpleEffect("kd_COLOR0 = vec4(kd_TEXCOORD0.y);"));
     ASSERT_TRUE(lookup && coordU && coordV);
     for (const auto& size : kSizes) {
         const int w = size[0], h = size[1];
         SCOPED_TRACE(::testing::Message() << w << " x " << h);
-        IDirect3DTexture9* source = MakeTexture(device, w, h, D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT);
-        IDirect3DTexture9* target = MakeTexture(device, w, h, D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT);
+        auto source = MakeTexture(device, w, h, D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT);
+        auto target = MakeTexture(device, w, h, D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT);
         ASSERT_TRUE(source && target);
         Upload(device, source, w, h, Numbered(w, h));
         ASSERT_EQ(lookup->SetTexture("tex", source), D3D_OK);
@@ -44,22 +44,17 @@ TEST_F(DrawTest, TargetQuadGivesEachPixelItsTexelCentre) {
                 EXPECT_NEAR(v[y * w + x] * h, y + 0.5, 1e-3) << "pixel " << x << "," << y;
             }
         lookup->SetTexture("tex", nullptr);
-        source->Release();
-        target->Release();
     }
-    lookup->Release();
-    coordU->Release();
-    coordV->Release();
 }
 
 // The factor pass draws the matrix-wide quad into a one-column target: only
 // column 0 is inside, and it receives u = 0.5 / width.
 TEST_F(DrawTest, WideQuadOnAOneColumnTarget) {
-    ID3DXEffect* coords =
+    auto coords =
         MakeEffect(device, SimpleEffect("kd_COLOR0 = vec4(kd_TEXCOORD0.x * c.x + kd_TEXCOORD0.y * c.y);"));
     ASSERT_NE(coords, nullptr);
     const int h = 4;
-    IDirect3DTexture9* target = MakeTexture(device, 1, h, D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT);
+    auto target = MakeTexture(device, 1, h, D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT);
     ASSERT_NE(target, nullptr);
     for (int w : {2, 5, 501}) {
         const D3DXVECTOR4 uOnly(1, 0, 0, 0), vOnly(0, 1, 0, 0);
@@ -71,20 +66,18 @@ TEST_F(DrawTest, WideQuadOnAOneColumnTarget) {
         const std::vector<float> v = ReadBack(device, target, 1, h);
         for (int y = 0; y < h; ++y) EXPECT_NEAR(v[y] * h, y + 0.5, 1e-3) << "width " << w;
     }
-    coords->Release();
-    target->Release();
 }
 
 // The cover triangle reaches every pixel, and a point read at its coordinate
 // returns the pixel's own texel.
 TEST_F(DrawTest, CoverTriangleReachesEveryPixel) {
-    ID3DXEffect* effect = MakeEffect(device, SimpleEffect("kd_COLOR0 = texture(s, kd_TEXCOORD0.xy) * c.x;"));
+    auto effect = MakeEffect(device, SimpleEffect("kd_COLOR0 = texture(s, kd_TEXCOORD0.xy) * c.x;"));
     ASSERT_NE(effect, nullptr);
     for (const auto& size : kSizes) {
         const int w = size[0], h = size[1];
         SCOPED_TRACE(::testing::Message() << w << " x " << h);
-        IDirect3DTexture9* source = MakeTexture(device, w, h, D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT);
-        IDirect3DTexture9* target = MakeTexture(device, w, h, D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT);
+        auto source = MakeTexture(device, w, h, D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT);
+        auto target = MakeTexture(device, w, h, D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT);
         ASSERT_TRUE(source && target);
         Upload(device, source, w, h, Numbered(w, h));
         Upload(device, target, w, h, std::vector<float>(static_cast<size_t>(w * h), -1.0f));
@@ -96,16 +89,13 @@ TEST_F(DrawTest, CoverTriangleReachesEveryPixel) {
         for (float& e : expected) e *= 3.0f;
         EXPECT_EQ(ReadBack(device, target, w, h), expected);
         effect->SetTexture("tex", nullptr);
-        source->Release();
-        target->Release();
     }
-    effect->Release();
 }
 
 TEST_F(DrawTest, R32FSamplesAsROneOneOne) {
-    ID3DXEffect* effect = MakeEffect(device, SimpleEffect("kd_COLOR0 = texture(s, kd_TEXCOORD0.xy);"));
-    IDirect3DTexture9* source = MakeTexture(device, 2, 1, D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT);
-    IDirect3DTexture9* target =
+    auto effect = MakeEffect(device, SimpleEffect("kd_COLOR0 = texture(s, kd_TEXCOORD0.xy);"));
+    auto source = MakeTexture(device, 2, 1, D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT);
+    auto target =
         MakeTexture(device, 2, 1, D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT, D3DFMT_A32B32G32R32F);
     ASSERT_TRUE(effect && source && target);
     Upload(device, source, 2, 1, {0.5f, -7.0f});
@@ -113,18 +103,15 @@ TEST_F(DrawTest, R32FSamplesAsROneOneOne) {
     DrawStrip(device, effect, target, TargetQuad(2, 1));
     EXPECT_EQ(ReadBack(device, target, 2, 1, D3DFMT_A32B32G32R32F),
               (std::vector<float>{0.5f, 1, 1, 1, -7.0f, 1, 1, 1}));
-    effect->Release();
-    source->Release();
-    target->Release();
 }
 
 // Two targets trade roles, each pass reading the result of the one before.
 TEST_F(DrawTest, PingPongBetweenTwoTargets) {
-    ID3DXEffect* effect =
+    auto effect =
         MakeEffect(device, SimpleEffect("kd_COLOR0 = texture(s, kd_TEXCOORD0.xy) * 2.0 + c.x;"));
     const int w = 7, h = 3;
-    IDirect3DTexture9* in = MakeTexture(device, w, h, D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT);
-    IDirect3DTexture9* pong = MakeTexture(device, w, h, D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT);
+    auto in = MakeTexture(device, w, h, D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT);
+    auto pong = MakeTexture(device, w, h, D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT);
     ASSERT_TRUE(effect && in && pong);
     std::vector<float> expected = Numbered(w, h);
     Upload(device, in, w, h, expected);
@@ -137,16 +124,13 @@ TEST_F(DrawTest, PingPongBetweenTwoTargets) {
         for (float& e : expected) e = e * 2.0f + static_cast<float>(k);
     }
     EXPECT_EQ(ReadBack(device, in, w, h), expected);
-    effect->Release();
-    in->Release();
-    pong->Release();
 }
 
 TEST_F(DrawTest, ClearFillsTheCurrentTarget) {
-    IDirect3DTexture9* target = MakeTexture(device, 3, 2, D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT);
+    auto target = MakeTexture(device, 3, 2, D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT);
     ASSERT_NE(target, nullptr);
-    IDirect3DSurface9* surface = nullptr;
-    target->GetSurfaceLevel(0, &surface);
+    ComRef<IDirect3DSurface9> surface;
+    target->GetSurfaceLevel(0, surface.Put());
     ASSERT_EQ(device->SetRenderTarget(0, surface), D3D_OK);
     EXPECT_EQ(device->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFFFFFFFF, 1.0f, 0), D3D_OK);
     EXPECT_EQ(ReadBack(device, target, 3, 2), std::vector<float>(6, 1.0f));
@@ -155,12 +139,10 @@ TEST_F(DrawTest, ClearFillsTheCurrentTarget) {
     EXPECT_EQ(ReadBack(device, target, 3, 2), (std::vector<float>{1, 1, 1, 1, 0, 0}));
     EXPECT_EQ(device->Clear(1, nullptr, D3DCLEAR_TARGET, 0, 1.0f, 0), D3DERR_INVALIDCALL);
     EXPECT_EQ(device->Clear(0, nullptr, D3DCLEAR_ZBUFFER, 0, 1.0f, 0), D3DERR_INVALIDCALL);
-    surface->Release();
-    target->Release();
 }
 
 TEST_F(DrawTest, DrawsNeedASceneAPassAndTheVertexFormat) {
-    ID3DXEffect* effect = MakeEffect(device, SimpleEffect("kd_COLOR0 = vec4(1.0);"));
+    auto effect = MakeEffect(device, SimpleEffect("kd_COLOR0 = vec4(1.0);"));
     ASSERT_NE(effect, nullptr);
     const std::vector<Vertex> quad = TargetQuad(64, 64);
     auto draw = [&] { return device->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, quad.data(), 24); };
@@ -172,7 +154,9 @@ TEST_F(DrawTest, DrawsNeedASceneAPassAndTheVertexFormat) {
     ASSERT_EQ(device->BeginScene(), D3D_OK);
     EXPECT_EQ(device->BeginScene(), D3DERR_INVALIDCALL);
     EXPECT_EQ(draw(), D3D_OK);
-    device->SetFVF(0x142);  // position and diffuse: not a pre-transformed format handled here
+    // D3DFVF_XYZ | D3DFVF_DIFFUSE | D3DFVF_TEX1: untransformed positions, which
+    // the stand-in does not draw.
+    device->SetFVF(0x142);
     EXPECT_EQ(draw(), D3DERR_INVALIDCALL);
     device->SetFVF(D3DFVF_XYZRHW | D3DFVF_TEX1);
     effect->EndPass();
@@ -180,7 +164,6 @@ TEST_F(DrawTest, DrawsNeedASceneAPassAndTheVertexFormat) {
     effect->End();
     EXPECT_EQ(device->EndScene(), D3D_OK);
     EXPECT_EQ(device->EndScene(), D3DERR_INVALIDCALL);
-    effect->Release();
 }
 
 }  // namespace
@@ -192,17 +175,16 @@ using DrawInPassTest = DeviceFixture;
 
 // Uploads and new textures inside a pass leave the pass's textures bound.
 TEST_F(DrawInPassTest, UploadsInsideAPassKeepItsTextures) {
-    ID3DXEffect* effect = MakeEffect(device, SimpleEffect("kd_COLOR0 = texture(s, kd_TEXCOORD0.xy);"));
-    IDirect3DTexture9* source = MakeTexture(device, 2, 1, D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT);
-    IDirect3DTexture9* other = MakeTexture(device, 2, 1, D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT);
-    IDirect3DTexture9* target = MakeTexture(device, 2, 1, D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT);
+    auto effect = MakeEffect(device, SimpleEffect("kd_COLOR0 = texture(s, kd_TEXCOORD0.xy);"));
+    auto source = MakeTexture(device, 2, 1, D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT);
+    auto other = MakeTexture(device, 2, 1, D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT);
+    auto target = MakeTexture(device, 2, 1, D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT);
     ASSERT_TRUE(effect && source && other && target);
     Upload(device, source, 2, 1, {4, 5});
     effect->SetTexture("tex", source);
-    IDirect3DSurface9* surface = nullptr;
-    target->GetSurfaceLevel(0, &surface);
+    ComRef<IDirect3DSurface9> surface;
+    target->GetSurfaceLevel(0, surface.Put());
     device->SetRenderTarget(0, surface);
-    surface->Release();
     const std::vector<Vertex> quad = TargetQuad(2, 1);
     device->SetFVF(D3DFVF_XYZRHW | D3DFVF_TEX1);
     device->BeginScene();
@@ -210,14 +192,12 @@ TEST_F(DrawInPassTest, UploadsInsideAPassKeepItsTextures) {
     effect->Begin(&passes, 0);
     effect->BeginPass(0);
     Upload(device, other, 2, 1, {8, 9});
-    IDirect3DTexture9* fresh = MakeTexture(device, 3, 3, 0, D3DPOOL_DEFAULT);
+    auto fresh = MakeTexture(device, 3, 3, 0, D3DPOOL_DEFAULT);
     EXPECT_EQ(device->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, quad.data(), sizeof(Vertex)), D3D_OK);
     effect->EndPass();
     effect->End();
     device->EndScene();
     EXPECT_EQ(ReadBack(device, target, 2, 1), (std::vector<float>{4, 5}));
-    for (IUnknown* u : std::initializer_list<IUnknown*>{fresh, effect, source, other, target})
-        u->Release();
 }
 
 }  // namespace

@@ -12,9 +12,9 @@ using EffectTest = DeviceFixture;
 
 // "c" is a float4, "tex" a texture; technique "t" has one pass.
 TEST_F(EffectTest, UnknownNamesAndWrongTypesAreRefused) {
-    ID3DXEffect* effect = MakeEffect(device, SimpleEffect("kd_COLOR0 = c;"));
+    auto effect = MakeEffect(device, SimpleEffect("kd_COLOR0 = c;"));
     ASSERT_NE(effect, nullptr);
-    IDirect3DTexture9* texture = MakeTexture(device, 2, 2, D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT);
+    auto texture = MakeTexture(device, 2, 2, D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT);
     const D3DXVECTOR4 v(1, 2, 3, 4);
 
     const D3DXHANDLE c = effect->GetParameterByName(nullptr, "c");
@@ -61,20 +61,17 @@ TEST_F(EffectTest, UnknownNamesAndWrongTypesAreRefused) {
     EXPECT_EQ(effect->End(), D3D_OK);
     EXPECT_EQ(effect->End(), D3DERR_INVALIDCALL);
 
-    effect->Release();
-    texture->Release();
 }
 
 TEST_F(EffectTest, BeginWithoutTechniqueFails) {
     hlsl::Effect description = SimpleEffect("kd_COLOR0 = c;");
     description.techniques.clear();
-    ID3DXEffect* effect = MakeEffect(device, description);
+    auto effect = MakeEffect(device, description);
     ASSERT_NE(effect, nullptr);
     UINT passes = 7;
     EXPECT_TRUE(FAILED(effect->Begin(&passes, 0)));
     EXPECT_EQ(passes, 0u);
     EXPECT_EQ(effect->BeginPass(0), D3DERR_INVALIDCALL);
-    effect->Release();
 }
 
 // Values set before BeginPass apply to the pass; values set inside it apply
@@ -82,14 +79,13 @@ TEST_F(EffectTest, BeginWithoutTechniqueFails) {
 TEST_F(EffectTest, ParametersApplyAtBeginPassAndCommitChanges) {
     hlsl::Effect description = SimpleEffect("kd_COLOR0 = c;");
     description.parameters[0].initialValue = {5, 0, 0, 0};
-    ID3DXEffect* effect = MakeEffect(device, description);
-    IDirect3DTexture9* target = MakeTexture(device, 2, 2, D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT);
+    auto effect = MakeEffect(device, description);
+    auto target = MakeTexture(device, 2, 2, D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT);
     ASSERT_TRUE(effect && target);
     const std::vector<Vertex> quad = TargetQuad(2, 2);
-    IDirect3DSurface9* surface = nullptr;
-    target->GetSurfaceLevel(0, &surface);
+    ComRef<IDirect3DSurface9> surface;
+    target->GetSurfaceLevel(0, surface.Put());
     device->SetRenderTarget(0, surface);
-    surface->Release();
     device->SetFVF(D3DFVF_XYZRHW | D3DFVF_TEX1);
     auto draw = [&] { device->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, quad.data(), sizeof(Vertex)); };
 
@@ -113,15 +109,13 @@ TEST_F(EffectTest, ParametersApplyAtBeginPassAndCommitChanges) {
     effect->EndPass();
     effect->End();
     device->EndScene();
-    effect->Release();
-    target->Release();
 }
 
 TEST_F(EffectTest, PassRenderStatesLastUntilEnd) {
     hlsl::Effect description = SimpleEffect("kd_COLOR0 = c;");
     description.techniques[0].passes[0].renderStates = {{"cullmode", D3DCULL_CW},
                                                         {"someunknownstate", 3}};
-    ID3DXEffect* effect = MakeEffect(device, description);
+    auto effect = MakeEffect(device, description);
     ASSERT_NE(effect, nullptr);
     device->SetRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
     UINT passes = 0;
@@ -134,7 +128,6 @@ TEST_F(EffectTest, PassRenderStatesLastUntilEnd) {
     effect->End();
     device->GetRenderState(D3DRS_CULLMODE, &value);
     EXPECT_EQ(value, static_cast<DWORD>(D3DCULL_NONE));
-    effect->Release();
 }
 
 TEST_F(EffectTest, BadGlslFailsWithText) {
@@ -176,10 +169,10 @@ TEST_F(EffectTest, CompileErrorsArriveAsText) {
     const char* path = "d3d9_test_compile_error.fx";
     std::ofstream(path) << "float4 f() : COLOR0 { return undeclared; }\n"
                            "technique t { pass p { PixelShader = compile ps_2_0 f(); } }\n";
-    ID3DXEffect* effect = nullptr;
-    ID3DXBuffer* errors = nullptr;
+    ComRef<ID3DXEffect> effect;
+    ComRef<ID3DXBuffer> errors;
     const HRESULT hr =
-        D3DXCreateEffectFromFileA(device, path, nullptr, nullptr, 0, nullptr, &effect, &errors);
+        D3DXCreateEffectFromFileA(device, path, nullptr, nullptr, 0, nullptr, effect.Put(), errors.Put());
     std::remove(path);
     EXPECT_TRUE(FAILED(hr));
     EXPECT_EQ(effect, nullptr);
@@ -188,7 +181,6 @@ TEST_F(EffectTest, CompileErrorsArriveAsText) {
     EXPECT_EQ(std::strlen(text) + 1, errors->GetBufferSize());
     EXPECT_NE(std::strstr(text, "d3d9_test_compile_error.fx(1,"), nullptr) << text;
     EXPECT_NE(std::strstr(text, "error X"), nullptr) << text;
-    errors->Release();
 }
 
 // Caller macros are defined before the file; diagnostics keep the file's lines.
@@ -198,17 +190,16 @@ TEST_F(EffectTest, CallerMacrosPrecedeTheFile) {
                            "float4 f() : COLOR0 { return SCALE + missing; }\n"
                            "technique t { pass p { PixelShader = compile ps_2_0 f(); } }\n";
     const D3DXMACRO macros[] = {{"SCALE", "3.0"}, {nullptr, nullptr}};
-    ID3DXEffect* effect = nullptr;
-    ID3DXBuffer* errors = nullptr;
+    ComRef<ID3DXEffect> effect;
+    ComRef<ID3DXBuffer> errors;
     const HRESULT hr =
-        D3DXCreateEffectFromFileA(device, path, macros, nullptr, 0, nullptr, &effect, &errors);
+        D3DXCreateEffectFromFileA(device, path, macros, nullptr, 0, nullptr, effect.Put(), errors.Put());
     std::remove(path);
     EXPECT_TRUE(FAILED(hr));
     ASSERT_NE(errors, nullptr);
     const char* text = static_cast<const char*>(errors->GetBufferPointer());
     EXPECT_EQ(std::strstr(text, "no SCALE"), nullptr) << text;
     EXPECT_NE(std::strstr(text, "d3d9_test_macros.fx(4,"), nullptr) << text;
-    errors->Release();
 }
 
 // An effect file written as for Direct3D runs through the compiler and the
@@ -227,10 +218,10 @@ TEST_F(EffectTest, EffectFileRunsAsWritten) {
            "}\n"
            "technique poctyMulMat { pass P0 { CullMode = None; VertexShader = NULL;\n"
            "  PixelShader = compile ps_2_0 MulMat(); } }\n";
-    ID3DXEffect* effect = nullptr;
-    ID3DXBuffer* messages = nullptr;
+    ComRef<ID3DXEffect> effect;
+    ComRef<ID3DXBuffer> messages;
     const HRESULT hr =
-        D3DXCreateEffectFromFileA(device, path, nullptr, nullptr, 0, nullptr, &effect, &messages);
+        D3DXCreateEffectFromFileA(device, path, nullptr, nullptr, 0, nullptr, effect.Put(), messages.Put());
     std::remove(path);
     ASSERT_EQ(hr, D3D_OK) << (messages ? static_cast<const char*>(messages->GetBufferPointer()) : "");
     ASSERT_NE(effect, nullptr);
@@ -239,10 +230,9 @@ TEST_F(EffectTest, EffectFileRunsAsWritten) {
     EXPECT_NE(std::strstr(static_cast<const char*>(messages->GetBufferPointer()), "warning X3206"),
               nullptr)
         << static_cast<const char*>(messages->GetBufferPointer());
-    messages->Release();
     const int w = 5, h = 3;
-    IDirect3DTexture9* source = MakeTexture(device, w, h, D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT);
-    IDirect3DTexture9* target = MakeTexture(device, w, h, D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT);
+    auto source = MakeTexture(device, w, h, D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT);
+    auto target = MakeTexture(device, w, h, D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT);
     ASSERT_TRUE(source && target);
     std::vector<float> values;
     for (int i = 0; i < w * h; ++i) values.push_back(static_cast<float>(i) - 4.5f);
@@ -254,9 +244,6 @@ TEST_F(EffectTest, EffectFileRunsAsWritten) {
     DrawStrip(device, effect, target, CoverTriangle(w, h));
     for (float& v : values) v *= 3.0f;
     EXPECT_EQ(ReadBack(device, target, w, h), values);
-    effect->Release();
-    source->Release();
-    target->Release();
 }
 
 // Int, bool and matrix parameters reach the shader with their initial
@@ -275,16 +262,15 @@ TEST_F(EffectTest, IntBoolAndMatrixParametersUpload) {
            "  return v[i];\n"
            "}\n"
            "technique t { pass p { PixelShader = compile ps_2_0 Show(); } }\n";
-    ID3DXEffect* effect = nullptr;
-    ID3DXBuffer* messages = nullptr;
+    ComRef<ID3DXEffect> effect;
+    ComRef<ID3DXBuffer> messages;
     const HRESULT hr =
-        D3DXCreateEffectFromFileA(device, path, nullptr, nullptr, 0, nullptr, &effect, &messages);
+        D3DXCreateEffectFromFileA(device, path, nullptr, nullptr, 0, nullptr, effect.Put(), messages.Put());
     std::remove(path);
     ASSERT_EQ(hr, D3D_OK) << (messages ? static_cast<const char*>(messages->GetBufferPointer()) : "");
-    if (messages) messages->Release();
     ASSERT_NE(effect, nullptr);
     const int w = 11;
-    IDirect3DTexture9* target = MakeTexture(device, w, 1, D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT);
+    auto target = MakeTexture(device, w, 1, D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT);
     ASSERT_NE(target, nullptr);
     ASSERT_EQ(effect->SetTechnique("t"), D3D_OK);
 
@@ -312,8 +298,6 @@ TEST_F(EffectTest, IntBoolAndMatrixParametersUpload) {
         DrawStrip(device, effect, target, TargetQuad(w, 1));
         EXPECT_EQ(ReadBack(device, target, w, 1), c.want) << c.what;
     }
-    effect->Release();
-    target->Release();
 }
 
 }  // namespace

@@ -37,14 +37,14 @@ TEST(Adapter, ReportsDriverCapsAndDescription) {
 // Every kind of object answers IUnknown with itself and a new reference,
 // and refuses any other interface identifier without touching the count.
 TEST_F(LifetimeInDevice, QueryInterfaceAnswersIUnknown) {
-    IDirect3DTexture9* texture = MakeTexture(device, 4, 4, D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT);
-    ID3DXEffect* effect = MakeEffect(device, SimpleEffect("kd_COLOR0 = c;"));
-    IDirect3DQuery9* query = nullptr;
-    ASSERT_EQ(device->CreateQuery(D3DQUERYTYPE_TIMESTAMPFREQ, &query), D3D_OK);
-    ID3DXBuffer* buffer = kd3d9::Buffer::FromText("text");
+    const auto texture = MakeTexture(device, 4, 4, D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT);
+    const auto effect = MakeEffect(device, SimpleEffect("kd_COLOR0 = c;"));
+    ComRef<IDirect3DQuery9> query;
+    ASSERT_EQ(device->CreateQuery(D3DQUERYTYPE_TIMESTAMPFREQ, query.Put()), D3D_OK);
+    const ComRef<ID3DXBuffer> buffer(kd3d9::Buffer::FromText("text"));
     ASSERT_TRUE(texture && effect && buffer);
-    IDirect3DSurface9* surface = nullptr;
-    ASSERT_EQ(texture->GetSurfaceLevel(0, &surface), D3D_OK);
+    ComRef<IDirect3DSurface9> surface;
+    ASSERT_EQ(texture->GetSurfaceLevel(0, surface.Put()), D3D_OK);
 
     const IID other = {0x12345678, 0x9abc, 0xdef0, {1, 2, 3, 4, 5, 6, 7, 8}};
     IUnknown* const objects[] = {d3d, device, texture, surface, effect, query, buffer};
@@ -62,11 +62,6 @@ TEST_F(LifetimeInDevice, QueryInterfaceAnswersIUnknown) {
         object->AddRef();
         EXPECT_EQ(object->Release(), held);
     }
-    surface->Release();
-    buffer->Release();
-    query->Release();
-    effect->Release();
-    texture->Release();
 }
 
 TEST(Lifetime, ChildrenKeepTheirDeviceAlive) {
@@ -74,8 +69,8 @@ TEST(Lifetime, ChildrenKeepTheirDeviceAlive) {
     ASSERT_NE(d3d, nullptr);
     IDirect3DDevice9* device = CreateTestDevice(d3d);
     ASSERT_NE(device, nullptr);
-    IDirect3DTexture9* texture = MakeTexture(device, 4, 4, D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT);
-    ID3DXEffect* effect = MakeEffect(device, SimpleEffect("kd_COLOR0 = texture(s, kd_TEXCOORD0.xy);"));
+    IDirect3DTexture9* texture = MakeTexture(device, 4, 4, D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT).Detach();
+    ID3DXEffect* effect = MakeEffect(device, SimpleEffect("kd_COLOR0 = texture(s, kd_TEXCOORD0.xy);")).Detach();
     ASSERT_TRUE(texture && effect);
     IDirect3DSurface9* surface = nullptr;
     ASSERT_EQ(texture->GetSurfaceLevel(0, &surface), D3D_OK);
@@ -102,7 +97,7 @@ TEST(Lifetime, ReleasedRenderTargetLivesUntilReplaced) {
     IDirect3DSurface9* backBuffer = nullptr;
     ASSERT_EQ(device->GetRenderTarget(0, &backBuffer), D3D_OK);
     const long before = kd3d9::LiveGlObjects();
-    IDirect3DTexture9* texture = MakeTexture(device, 4, 4, D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT);
+    IDirect3DTexture9* texture = MakeTexture(device, 4, 4, D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT).Detach();
     IDirect3DSurface9* surface = nullptr;
     texture->GetSurfaceLevel(0, &surface);
     device->SetRenderTarget(0, surface);
@@ -125,12 +120,13 @@ TEST(Lifetime, ManyDevicesAndTexturesFreeEveryGlObject) {
         ASSERT_NE(d3d, nullptr);
         IDirect3DDevice9* device = CreateTestDevice(d3d);
         ASSERT_NE(device, nullptr);
-        ID3DXEffect* effect = MakeEffect(device, SimpleEffect("kd_COLOR0 = texture(s, kd_TEXCOORD0.xy);"));
+        ID3DXEffect* effect = MakeEffect(device, SimpleEffect("kd_COLOR0 = texture(s, kd_TEXCOORD0.xy);")).Detach();
         std::vector<IDirect3DTexture9*> textures;
         for (int i = 0; i < 12; ++i)
-            textures.push_back(i % 3 == 0 ? MakeTexture(device, 8 + i, 5, 0, D3DPOOL_SYSTEMMEM)
-                                          : MakeTexture(device, 8 + i, 5, i % 2 ? D3DUSAGE_RENDERTARGET : 0,
-                                                        D3DPOOL_DEFAULT));
+            textures.push_back((i % 3 == 0 ? MakeTexture(device, 8 + i, 5, 0, D3DPOOL_SYSTEMMEM)
+                                           : MakeTexture(device, 8 + i, 5, i % 2 ? D3DUSAGE_RENDERTARGET : 0,
+                                                         D3DPOOL_DEFAULT))
+                                   .Detach());
         for (IDirect3DTexture9* t : textures) ASSERT_NE(t, nullptr);
         effect->SetTexture("tex", textures[1]);
         DrawStrip(device, effect, textures[5], TargetQuad(8 + 5, 5));
@@ -149,8 +145,8 @@ TEST(Lifetime, TwoDevicesAtOnceKeepTheirOwnContexts) {
     IDirect3DDevice9* a = CreateTestDevice(d3d);
     IDirect3DDevice9* b = CreateTestDevice(d3d);
     ASSERT_TRUE(a && b);
-    IDirect3DTexture9* ta = MakeTexture(a, 3, 1, D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT);
-    IDirect3DTexture9* tb = MakeTexture(b, 3, 1, D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT);
+    IDirect3DTexture9* ta = MakeTexture(a, 3, 1, D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT).Detach();
+    IDirect3DTexture9* tb = MakeTexture(b, 3, 1, D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT).Detach();
     Upload(a, ta, 3, 1, {1, 2, 3});
     Upload(b, tb, 3, 1, {4, 5, 6});
     EXPECT_EQ(ReadBack(a, ta, 3, 1), (std::vector<float>{1, 2, 3}));

@@ -65,11 +65,11 @@ TEST_F(QueryTest, TimestampsIncreaseAcrossADraw) {
     IDirect3DQuery9* end = MakeQuery(device, D3DQUERYTYPE_TIMESTAMP);
     ASSERT_TRUE(disjoint && frequency && start && end);
     // A thousand operations per pixel of a 256 x 256 target: tens of milliseconds.
-    ID3DXEffect* busy = MakeEffect(device, SimpleEffect(
+    auto busy = MakeEffect(device, SimpleEffect(
         "float a = kd_TEXCOORD0.x;\n"
         "for (int i = 0; i < 1000; ++i) a = fract(a * 1.0001 + 0.37);\n"
         "kd_COLOR0 = vec4(a);"));
-    IDirect3DTexture9* target = MakeTexture(device, 256, 256, D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT);
+    auto target = MakeTexture(device, 256, 256, D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT);
     ASSERT_TRUE(busy && target);
 
     ASSERT_EQ(disjoint->Issue(D3DISSUE_BEGIN), D3D_OK);
@@ -100,8 +100,6 @@ TEST_F(QueryTest, TimestampsIncreaseAcrossADraw) {
     ASSERT_EQ(WaitForData(start, later), S_OK);
     EXPECT_GE(later, t1);
 
-    busy->Release();
-    target->Release();
     for (IDirect3DQuery9* q : {disjoint, frequency, start, end}) EXPECT_EQ(q->Release(), 0u);
 }
 

@@ -16,7 +16,7 @@ TEST_F(TextureTest, SystemMemoryRowsArePaddedTo64Bytes) {
     };
     const Case cases[] = {{1, 64}, {15, 64}, {16, 64}, {17, 128}, {100, 448}};
     for (const Case& c : cases) {
-        IDirect3DTexture9* t = MakeTexture(device, c.width, 3, 0, D3DPOOL_SYSTEMMEM);
+        auto t = MakeTexture(device, c.width, 3, 0, D3DPOOL_SYSTEMMEM);
         ASSERT_NE(t, nullptr);
         D3DLOCKED_RECT locked;
         ASSERT_EQ(t->LockRect(0, &locked, nullptr, 0), D3D_OK);
@@ -25,17 +25,15 @@ TEST_F(TextureTest, SystemMemoryRowsArePaddedTo64Bytes) {
         EXPECT_EQ(t->LockRect(0, &again, nullptr, 0), D3DERR_INVALIDCALL);  // already locked
         EXPECT_EQ(t->UnlockRect(0), D3D_OK);
         EXPECT_EQ(t->UnlockRect(0), D3DERR_INVALIDCALL);
-        t->Release();
     }
 }
 
 TEST_F(TextureTest, DeviceTexturesDoNotLock) {
-    IDirect3DTexture9* t = MakeTexture(device, 4, 4, D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT);
+    auto t = MakeTexture(device, 4, 4, D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT);
     ASSERT_NE(t, nullptr);
     D3DLOCKED_RECT locked;
     EXPECT_EQ(t->LockRect(0, &locked, nullptr, 0), D3DERR_INVALIDCALL);
     EXPECT_EQ(locked.pBits, nullptr);
-    t->Release();
 }
 
 // Values go up and come back through padded rows; the padding, filled with
@@ -44,8 +42,8 @@ TEST_F(TextureTest, UploadAndReadBackThroughPaddedPitch) {
     const UINT sizes[][2] = {{1, 1}, {1, 7}, {17, 3}, {33, 5}, {16, 16}};
     for (const auto& size : sizes) {
         const UINT w = size[0], h = size[1];
-        IDirect3DTexture9* staging = MakeTexture(device, w, h, 0, D3DPOOL_SYSTEMMEM);
-        IDirect3DTexture9* target = MakeTexture(device, w, h, D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT);
+        auto staging = MakeTexture(device, w, h, 0, D3DPOOL_SYSTEMMEM);
+        auto target = MakeTexture(device, w, h, D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT);
         ASSERT_NE(staging, nullptr);
         ASSERT_NE(target, nullptr);
         D3DLOCKED_RECT locked;
@@ -62,18 +60,16 @@ TEST_F(TextureTest, UploadAndReadBackThroughPaddedPitch) {
         EXPECT_EQ(device->UpdateTexture(staging, target), D3D_OK);
         EXPECT_EQ(staging->UnlockRect(0), D3D_OK);
         EXPECT_EQ(d3d9test::ReadBack(device, target, w, h), expected) << w << " x " << h;
-        staging->Release();
-        target->Release();
     }
 }
 
 TEST_F(TextureTest, MismatchedCopiesFail) {
-    IDirect3DTexture9* sys4x4 = MakeTexture(device, 4, 4, 0, D3DPOOL_SYSTEMMEM);
-    IDirect3DTexture9* sys4x5 = MakeTexture(device, 4, 5, 0, D3DPOOL_SYSTEMMEM);
-    IDirect3DTexture9* sysArgb = MakeTexture(device, 4, 4, 0, D3DPOOL_SYSTEMMEM, D3DFMT_A8R8G8B8);
-    IDirect3DTexture9* rt4x4 = MakeTexture(device, 4, 4, D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT);
-    IDirect3DTexture9* rt5x4 = MakeTexture(device, 5, 4, D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT);
-    IDirect3DTexture9* plain4x4 = MakeTexture(device, 4, 4, 0, D3DPOOL_DEFAULT);
+    auto sys4x4 = MakeTexture(device, 4, 4, 0, D3DPOOL_SYSTEMMEM);
+    auto sys4x5 = MakeTexture(device, 4, 5, 0, D3DPOOL_SYSTEMMEM);
+    auto sysArgb = MakeTexture(device, 4, 4, 0, D3DPOOL_SYSTEMMEM, D3DFMT_A8R8G8B8);
+    auto rt4x4 = MakeTexture(device, 4, 4, D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT);
+    auto rt5x4 = MakeTexture(device, 5, 4, D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT);
+    auto plain4x4 = MakeTexture(device, 4, 4, 0, D3DPOOL_DEFAULT);
     ASSERT_TRUE(sys4x4 && sys4x5 && sysArgb && rt4x4 && rt5x4 && plain4x4);
 
     struct UpdateCase {
@@ -91,14 +87,13 @@ TEST_F(TextureTest, MismatchedCopiesFail) {
     EXPECT_EQ(device->UpdateTexture(sys4x4, plain4x4), D3D_OK);  // a plain DEFAULT texture is fine
 
     auto surface = [](IDirect3DTexture9* t) {
-        IDirect3DSurface9* s = nullptr;
-        t->GetSurfaceLevel(0, &s);
-        s->Release();  // the textures keep the surfaces alive
+        ComRef<IDirect3DSurface9> s;
+        t->GetSurfaceLevel(0, s.Put());
         return s;
     };
     struct ReadCase {
         const char* what;
-        IDirect3DSurface9 *from, *to;
+        ComRef<IDirect3DSurface9> from, to;
     };
     const ReadCase reads[] = {
         {"size", surface(rt5x4), surface(sys4x4)},
@@ -106,13 +101,12 @@ TEST_F(TextureTest, MismatchedCopiesFail) {
         {"format", surface(rt4x4), surface(sysArgb)},
         {"source not a target", surface(plain4x4), surface(sys4x4)},
         {"destination in device memory", surface(rt4x4), surface(plain4x4)},
-        {"null destination", surface(rt4x4), nullptr},
+        {"null destination", surface(rt4x4), {}},
     };
     for (const ReadCase& c : reads)
         EXPECT_EQ(device->GetRenderTargetData(c.from, c.to), D3DERR_INVALIDCALL) << c.what;
-    EXPECT_EQ(device->GetRenderTargetData(surface(rt4x4), surface(sys4x4)), D3D_OK);
-
-    for (IDirect3DTexture9* t : {sys4x4, sys4x5, sysArgb, rt4x4, rt5x4, plain4x4}) t->Release();
+    const ComRef<IDirect3DSurface9> from = surface(rt4x4), to = surface(sys4x4);
+    EXPECT_EQ(device->GetRenderTargetData(from, to), D3D_OK);
 }
 
 TEST_F(TextureTest, TexturesBeyondTheCapsFailCleanly) {
@@ -143,13 +137,12 @@ TEST_F(TextureTest, TexturesBeyondTheCapsFailCleanly) {
         EXPECT_EQ(t, nullptr) << c.what;
     }
     // The largest allowed size still works in one dimension.
-    IDirect3DTexture9* edge = MakeTexture(device, max, 1, D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT);
+    auto edge = MakeTexture(device, max, 1, D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT);
     EXPECT_NE(edge, nullptr);
-    if (edge) edge->Release();
 }
 
 TEST_F(TextureTest, DescriptionsAndSubRectangleLocks) {
-    IDirect3DTexture9* t = MakeTexture(device, 20, 6, 0, D3DPOOL_SYSTEMMEM);
+    auto t = MakeTexture(device, 20, 6, 0, D3DPOOL_SYSTEMMEM);
     ASSERT_NE(t, nullptr);
     D3DSURFACE_DESC desc;
     ASSERT_EQ(t->GetLevelDesc(0, &desc), D3D_OK);
@@ -167,7 +160,6 @@ TEST_F(TextureTest, DescriptionsAndSubRectangleLocks) {
     t->UnlockRect(0);
     const RECT outside = {0, 0, 21, 1};
     EXPECT_EQ(t->LockRect(0, &part, &outside, 0), D3DERR_INVALIDCALL);
-    t->Release();
 }
 
 }  // namespace

@@ -4,37 +4,10 @@
 
 #include <map>
 
+#include "d3d9/fixed_vertex_program.h"
+
 namespace hlsltest {
 namespace {
-
-// Pre-transformed quad: memory row y of the target gets v = (y + 0.5) / H.
-const char* kVertexShader = R"(#version 330 core
-out vec4 kd_TEXCOORD0;
-out vec4 kd_TEXCOORD1;
-out vec4 kd_TEXCOORD2;
-out vec4 kd_TEXCOORD3;
-out vec4 kd_TEXCOORD4;
-out vec4 kd_TEXCOORD5;
-out vec4 kd_TEXCOORD6;
-out vec4 kd_TEXCOORD7;
-out vec4 kd_COLOR0;
-out vec4 kd_COLOR1;
-void main()
-{
-    vec2 p = vec2(float(gl_VertexID & 1), float(gl_VertexID >> 1));
-    gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
-    kd_TEXCOORD0 = vec4(p, 0.0, 1.0);
-    kd_TEXCOORD1 = vec4(0.0, 0.0, 0.0, 1.0);
-    kd_TEXCOORD2 = vec4(0.0, 0.0, 0.0, 1.0);
-    kd_TEXCOORD3 = vec4(0.0, 0.0, 0.0, 1.0);
-    kd_TEXCOORD4 = vec4(0.0, 0.0, 0.0, 1.0);
-    kd_TEXCOORD5 = vec4(0.0, 0.0, 0.0, 1.0);
-    kd_TEXCOORD6 = vec4(0.0, 0.0, 0.0, 1.0);
-    kd_TEXCOORD7 = vec4(0.0, 0.0, 0.0, 1.0);
-    kd_COLOR0 = vec4(1.0);
-    kd_COLOR1 = vec4(0.0);
-}
-)";
 
 std::string ShaderLog(GLuint shader)
 {
@@ -77,7 +50,7 @@ GLuint CompileShader(GLenum stage, const std::string& source, std::string& error
 // `vertex` empty: the fixed vertex stage for pre-transformed vertices.
 GLuint LinkProgram(const std::string& vertex, const std::string& fragment, std::string& error)
 {
-    const GLuint vs = CompileShader(GL_VERTEX_SHADER, vertex.empty() ? kVertexShader : vertex, error);
+    const GLuint vs = CompileShader(GL_VERTEX_SHADER, vertex.empty() ? kd3d9::kFixedVertexProgram : vertex, error);
     if (!vs)
         return 0;
     const GLuint fs = CompileShader(GL_FRAGMENT_SHADER, fragment, error);
@@ -341,6 +314,22 @@ bool DrawRun(const hlsl::Effect& effect, const Run& run, std::vector<float>& pix
     glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, 8 * sizeof(float), reinterpret_cast<void*>(4 * sizeof(float)));
     glEnableVertexAttribArray(0);
     glEnableVertexAttribArray(8);
+    // For a pass on the fixed vertex stage: the same quad in GL's clip space,
+    // so that memory row y of the target gets v = (y + 0.5) / H.
+    const float fixedQuad[4][6] = {{-1, -1, 0, 1, 0, 0}, {1, -1, 0, 1, 1, 0}, {-1, 1, 0, 1, 0, 1}, {1, 1, 0, 1, 1, 1}};
+    GLuint fixedVao = 0, fixedBuffer = 0;
+    glGenVertexArrays(1, &fixedVao);
+    objects.arrays.push_back(fixedVao);
+    glBindVertexArray(fixedVao);
+    glGenBuffers(1, &fixedBuffer);
+    objects.buffers.push_back(fixedBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, fixedBuffer);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(fixedQuad), fixedQuad, GL_STATIC_DRAW);
+    glVertexAttribPointer(kd3d9::kPositionAttribute, 4, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
+    glVertexAttribPointer(kd3d9::kTexCoordAttribute, 2, GL_FLOAT, GL_FALSE, 6 * sizeof(float),
+                          reinterpret_cast<void*>(4 * sizeof(float)));
+    glEnableVertexAttribArray(kd3d9::kPositionAttribute);
+    glEnableVertexAttribArray(kd3d9::kTexCoordAttribute);
 
     glActiveTexture(GL_TEXTURE0);
     const GLuint target = MakeTexture(objects, GL_RGBA32F, GL_RGBA, run.width, run.height, nullptr);
@@ -368,6 +357,7 @@ bool DrawRun(const hlsl::Effect& effect, const Run& run, std::vector<float>& pix
             return false;
         }
         objects.programs.push_back(program);
+        glBindVertexArray(pass->vertexGlsl.empty() ? fixedVao : vao);
         glUseProgram(program);
         if (!SetUniforms(effect, *pass, run, program, error)
             || !BindSamplers(effect, *pass, run, program, objects, error))

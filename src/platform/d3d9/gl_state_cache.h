@@ -1,0 +1,33 @@
+#pragma once
+// The GL bindings of one context as last set through this cache, so that a
+// pass that binds what is already bound costs no GL call. GL reuses freed
+// names: the owner of an object tells the cache when it frees it.
+#include <epoxy/gl.h>
+
+namespace kd3d9 {
+
+constexpr int kTextureUnits = 16;
+
+class GlStateCache {
+public:
+    void UseProgram(GLuint program);
+    void BindTexture(int unit, GLuint texture);
+    GLuint BoundTexture(int unit) const { return textures_[unit]; }
+    void BindSampler(int unit, GLuint sampler);
+    void BindDrawFramebuffer(GLuint framebuffer);
+    void BindVertexArray(GLuint vertexArray);
+
+    void ForgetTexture(GLuint texture);
+    void ForgetProgram(GLuint program);
+    void ForgetSampler(GLuint sampler);
+
+private:
+    GLuint program_ = 0;
+    GLuint drawFramebuffer_ = 0;
+    GLuint vertexArray_ = 0;
+    int activeUnit_ = 0;
+    GLuint textures_[kTextureUnits] = {};
+    GLuint samplers_[kTextureUnits] = {};
+};
+
+}  // namespace kd3d9
