@@ -209,7 +209,7 @@ HRESULT Effect::BeginPass(UINT Pass) {
         device_->SetRenderState(s.state, s.value);
     }
     device_->Gl().UseProgram(pass.program);
-    device_->SetPassProgram(pass.program);
+    device_->SetPassProgram(pass.program, pass.ownVertexShader);
     BindSamplers(pass);
     UploadUniforms(pass);
     activePass_ = static_cast<int>(Pass);
@@ -230,7 +230,7 @@ HRESULT Effect::CommitChanges() {
 HRESULT Effect::EndPass() {
     if (activePass_ < 0) return D3DERR_INVALIDCALL;
     activePass_ = -1;
-    device_->SetPassProgram(0);
+    device_->SetPassProgram(0, false);
     return D3D_OK;
 }
 

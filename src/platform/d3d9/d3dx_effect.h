@@ -63,6 +63,7 @@ private:
     };
     struct Pass {
         GLuint program = 0;
+        bool ownVertexShader = false;  // else the device's fixed vertex stage
         std::vector<UniformSlot> uniforms;
         std::vector<SamplerSlot> samplers;
         std::vector<StateSlot> states;

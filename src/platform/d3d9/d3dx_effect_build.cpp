@@ -159,11 +159,22 @@ bool Effect::Build(const hlsl::Effect& desc, const std::string& fileName, std::s
 
 bool Effect::LinkPass(const hlsl::PassDesc& desc, const std::string& where, struct Pass& pass,
                       std::string& errors) {
-    // The device draws pre-transformed vertices only: a pass whose vertex
-    // shader it would not run is refused rather than drawn wrongly.
+    // A pass with a vertex shader of its own draws untransformed vertices
+    // through it; the others use the device's fixed vertex stage.
+    GLuint vertex = device_->FixedVertexShader();
     if (!desc.vertexGlsl.empty()) {
-        errors += where + ": error: vertex shaders in passes are not supported by this device\n";
-        return false;
+        vertex = CreateShader(GL_VERTEX_SHADER);
+        const char* text = desc.vertexGlsl.c_str();
+        glShaderSource(vertex, 1, &text, nullptr);
+        glCompileShader(vertex);
+        GLint compiled = GL_FALSE;
+        glGetShaderiv(vertex, GL_COMPILE_STATUS, &compiled);
+        if (!compiled) {
+            errors += where + ": error: vertex shader does not compile: " + ShaderLog(vertex) + "\n";
+            DeleteShader(vertex);
+            return false;
+        }
+        pass.ownVertexShader = true;
     }
     const GLuint fragment = CreateShader(GL_FRAGMENT_SHADER);
     const char* source = desc.fragmentGlsl.c_str();
@@ -174,15 +185,17 @@ bool Effect::LinkPass(const hlsl::PassDesc& desc, const std::string& where, stru
     if (!ok) {
         errors += where + ": error: fragment shader does not compile: " + ShaderLog(fragment) + "\n";
         DeleteShader(fragment);
+        if (pass.ownVertexShader) DeleteShader(vertex);
         return false;
     }
     pass.program = CreateProgram();
-    glAttachShader(pass.program, device_->FixedVertexShader());
+    glAttachShader(pass.program, vertex);
     glAttachShader(pass.program, fragment);
     glLinkProgram(pass.program);
-    glDetachShader(pass.program, device_->FixedVertexShader());
+    glDetachShader(pass.program, vertex);
     glDetachShader(pass.program, fragment);
     DeleteShader(fragment);
+    if (pass.ownVertexShader) DeleteShader(vertex);
     glGetProgramiv(pass.program, GL_LINK_STATUS, &ok);
     if (!ok) {
         errors += where + ": error: program does not link: " + ProgramLog(pass.program) + "\n";

@@ -79,6 +79,8 @@ HRESULT Device::Init(UINT width, UINT height, D3DFORMAT backBufferFormat) {
         glVertexAttribPointer(kTexCoordAttribute, 2, GL_FLOAT, GL_FALSE, stride,
                               reinterpret_cast<const void*>(4 * sizeof(float)));
     }
+    rawVertexArray_ = GenVertexArray();
+    rawBuffer_ = GenBuffer();
     gl_.BindVertexArray(vertexSlots_[kVertexSlots - 1].vertexArray);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_DITHER);
@@ -101,6 +103,8 @@ Device::~Device() {
                 DeleteBuffer(slot.buffer);
                 DeleteVertexArray(slot.vertexArray);
             }
+            DeleteBuffer(rawBuffer_);
+            DeleteVertexArray(rawVertexArray_);
             DeleteShader(vertexShader_);
         }
         DestroyGlContext(Adapter().display, context_);  // frees whatever is left with it
@@ -222,7 +226,7 @@ HRESULT Device::GetRenderState(D3DRENDERSTATETYPE State, DWORD* pValue) {
 
 void Device::ForgetProgram(GLuint program) {
     gl_.ForgetProgram(program);
-    if (passProgram_ == program) passProgram_ = 0;
+    if (passProgram_ == program) SetPassProgram(0, false);
 }
 
 }  // namespace kd3d9

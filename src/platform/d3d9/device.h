@@ -60,7 +60,13 @@ public:
     // A program freed by its effect: neither bound nor the pass program.
     void ForgetProgram(GLuint program);
     // The program that draws run; 0 outside an effect pass.
-    void SetPassProgram(GLuint program) { passProgram_ = program; }
+    // `ownVertexShader`: the program runs the pass's vertex shader, which
+    // takes untransformed vertices (D3DFVF_XYZ ...) instead of pre-transformed ones.
+    void SetPassProgram(GLuint program, bool ownVertexShader)
+    {
+        passProgram_ = program;
+        passOwnVertexShader_ = ownVertexShader;
+    }
     GLuint PassProgram() const { return passProgram_; }
     DWORD RenderState(int state) const { return renderStates_[state]; }
 
@@ -97,6 +103,12 @@ private:
     bool statesDirty_ = true;
 
     GLuint passProgram_ = 0;
+    bool passOwnVertexShader_ = false;
+    // Untransformed vertices as the application gives them, for passes with
+    // a vertex shader.
+    GLuint rawBuffer_ = 0;
+    GLuint rawVertexArray_ = 0;
+    HRESULT DrawThroughVertexShader(GLenum mode, size_t count, const void* vertices, UINT stride);
     GlStateCache gl_;
 };
 

@@ -1,4 +1,5 @@
-// Draws of pre-transformed vertices with the current effect pass.
+// Draws with the current effect pass: pre-transformed vertices through the
+// fixed vertex stage, untransformed ones through the pass's vertex shader.
 #include <cstring>
 #include <new>
 
@@ -113,10 +114,67 @@ void Device::BindVertices() {
     gl_.BindVertexArray(slot->vertexArray);
 }
 
+// Untransformed vertices (D3DFVF_XYZ with NORMAL, DIFFUSE, SPECULAR and up
+// to eight two-component texture coordinates) go as they are to the pass's
+// vertex shader, at the attribute locations the effect compiler gives each
+// input semantic: POSITION 0, NORMAL 3, COLOR0 4, COLOR1 5, TEXCOORDn 8 + n.
+HRESULT Device::DrawThroughVertexShader(GLenum mode, size_t count, const void* vertices, UINT stride) {
+    const DWORD known = D3DFVF_XYZ | D3DFVF_NORMAL | D3DFVF_DIFFUSE | D3DFVF_SPECULAR | D3DFVF_TEXCOUNT_MASK;
+    if ((fvf_ & D3DFVF_POSITION_MASK) != D3DFVF_XYZ || (fvf_ & ~known) != 0) return D3DERR_INVALIDCALL;
+    const unsigned texCount = (fvf_ & D3DFVF_TEXCOUNT_MASK) >> D3DFVF_TEXCOUNT_SHIFT;
+    if (texCount > 8) return D3DERR_INVALIDCALL;
+    struct Attribute {
+        GLuint location;
+        GLint size;
+        GLenum type;
+        size_t bytes;
+    };
+    Attribute attributes[12];
+    size_t n = 0;
+    attributes[n++] = {0, 3, GL_FLOAT, 12};
+    if (fvf_ & D3DFVF_NORMAL) attributes[n++] = {3, 3, GL_FLOAT, 12};
+    if (fvf_ & D3DFVF_DIFFUSE) attributes[n++] = {4, GL_BGRA, GL_UNSIGNED_BYTE, 4};  // D3DCOLOR: ARGB
+    if (fvf_ & D3DFVF_SPECULAR) attributes[n++] = {5, GL_BGRA, GL_UNSIGNED_BYTE, 4};
+    for (unsigned t = 0; t < texCount; ++t) attributes[n++] = {8 + t, 2, GL_FLOAT, 8};
+    size_t size = 0;
+    for (size_t i = 0; i < n; ++i) size += attributes[i].bytes;
+    if (stride < size) return D3DERR_INVALIDCALL;
+    if (!MakeCurrent()) return D3DERR_DEVICELOST;
+
+    gl_.BindVertexArray(rawVertexArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, rawBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * stride), vertices, GL_STREAM_DRAW);
+    for (GLuint location = 0; location < 16; ++location) glDisableVertexAttribArray(location);
+    size_t offset = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const Attribute& a = attributes[i];
+        glEnableVertexAttribArray(a.location);
+        glVertexAttribPointer(a.location, a.size, a.type, a.type == GL_UNSIGNED_BYTE ? GL_TRUE : GL_FALSE,
+                              static_cast<GLsizei>(stride), reinterpret_cast<const void*>(offset));
+        offset += a.bytes;
+    }
+    gl_.BindDrawFramebuffer(target_->GlFramebuffer());
+    gl_.UseProgram(passProgram_);
+    // The vertex shader turns Direct3D's pixel centres into GL's with it.
+    glUniform2f(glGetUniformLocation(passProgram_, "kd_pixelSize"), 1.0f / static_cast<float>(target_->Width()),
+                1.0f / static_cast<float>(target_->Height()));
+    if (statesDirty_) ApplyRenderStates();
+    glDrawArrays(mode, 0, static_cast<GLsizei>(count));
+    return D3D_OK;
+}
+
 HRESULT Device::DrawPrimitiveUP(D3DPRIMITIVETYPE PrimitiveType, UINT PrimitiveCount,
                                 const void* pVertexStreamZeroData, UINT VertexStreamZeroStride) {
     if (!inScene_ || passProgram_ == 0 || target_ == nullptr || pVertexStreamZeroData == nullptr)
         return D3DERR_INVALIDCALL;
+    if (passOwnVertexShader_) {
+        if (PrimitiveCount > kMaxPrimitiveCount) return D3DERR_INVALIDCALL;
+        GLenum mode = GL_TRIANGLES;
+        const size_t count = VertexCount(PrimitiveType, PrimitiveCount, mode);
+        if (count == 0) return D3DERR_INVALIDCALL;
+        if (PrimitiveCount == 0) return D3D_OK;
+        return DrawThroughVertexShader(mode, count, pVertexStreamZeroData, VertexStreamZeroStride);
+    }
     if (fvf_ != kFvfTex1 && fvf_ != kFvfTex0) return D3DERR_INVALIDCALL;
     const bool hasTexCoord = fvf_ == kFvfTex1;
     if (VertexStreamZeroStride < (hasTexCoord ? 6u : 4u) * sizeof(float)) return D3DERR_INVALIDCALL;

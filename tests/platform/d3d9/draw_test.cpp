@@ -201,3 +201,67 @@ TEST_F(DrawInPassTest, UploadsInsideAPassKeepItsTextures) {
 }
 
 }  // namespace
+
+// A pass with its own vertex shader draws untransformed vertices (position,
+// colour, texture coordinate through the vertex format) with Direct3D's
+// conventions: a quad from (-1, 1) to (1, -1) reaches pixel (x, y) with
+// TEXCOORD0 = (x / W, y / H), the half-texel offset Direct3D 9 is known for,
+// and D3DCOLOR arrives as (r, g, b, a).
+TEST_F(DrawTest, PassWithItsOwnVertexShaderDrawsUntransformedVertices) {
+    const hlsl::CompileResult compiled = hlsl::CompileEffect(R"(
+        struct VSOut { float4 pos : POSITION; float2 uv : TEXCOORD0; float4 color : COLOR0; };
+        VSOut VS(float3 p : POSITION, float4 c : COLOR0, float2 uv : TEXCOORD0)
+        {
+            VSOut o;
+            o.pos = float4(p, 1);
+            o.uv = uv;
+            o.color = c;
+            return o;
+        }
+        float4 PS(VSOut i) : COLOR0 { return float4(i.uv, i.color.r, i.color.a); }
+        technique t { pass p0 { VertexShader = compile vs_2_0 VS(); PixelShader = compile ps_2_0 PS(); } }
+    )", "vs.fx");
+    ASSERT_TRUE(compiled.effect.has_value()) << hlsl::FormatDiagnostics(compiled.diagnostics);
+    auto effect = MakeEffect(device, *compiled.effect);
+    ASSERT_TRUE(effect);
+    struct Untransformed {
+        float x, y, z;
+        DWORD color;
+        float u, v;
+    };
+    const DWORD color = 0x80FF4000;  // a = 0x80, r = 0xFF, g = 0x40, b = 0
+    const Untransformed quad[4] = {{-1, 1, 0, color, 0, 0}, {1, 1, 0, color, 1, 0},
+                                   {-1, -1, 0, color, 0, 1}, {1, -1, 0, color, 1, 1}};
+    const int w = 4, h = 2;
+    auto target = MakeTexture(device, w, h, D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT, D3DFMT_A32B32G32R32F);
+    ASSERT_TRUE(target);
+    {
+        ComRef<IDirect3DSurface9> surface;
+        ASSERT_EQ(target->GetSurfaceLevel(0, surface.Put()), D3D_OK);
+        EXPECT_EQ(device->SetRenderTarget(0, surface), D3D_OK);
+    }
+    EXPECT_EQ(device->BeginScene(), D3D_OK);
+    UINT passes = 0;
+    EXPECT_EQ(effect->Begin(&passes, 0), D3D_OK);
+    EXPECT_EQ(effect->BeginPass(0), D3D_OK);
+    // Pre-transformed vertices are no input for a vertex shader.
+    EXPECT_EQ(device->SetFVF(D3DFVF_XYZRHW | D3DFVF_TEX1), D3D_OK);
+    EXPECT_EQ(device->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, quad, sizeof(Untransformed)), D3DERR_INVALIDCALL);
+    EXPECT_EQ(device->SetFVF(D3DFVF_XYZ | D3DFVF_DIFFUSE | D3DFVF_TEX1), D3D_OK);
+    EXPECT_EQ(device->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, quad, sizeof(Untransformed) - 4), D3DERR_INVALIDCALL);
+    EXPECT_EQ(device->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, quad, sizeof(Untransformed)), D3D_OK);
+    EXPECT_EQ(effect->EndPass(), D3D_OK);
+    EXPECT_EQ(effect->End(), D3D_OK);
+    EXPECT_EQ(device->EndScene(), D3D_OK);
+    const std::vector<float> pixels = ReadBack(device, target, w, h, D3DFMT_A32B32G32R32F);
+    ASSERT_EQ(pixels.size(), static_cast<size_t>(w * h * 4));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            SCOPED_TRACE(::testing::Message() << "pixel " << x << ", " << y);
+            const float* p = &pixels[static_cast<size_t>((y * w + x) * 4)];
+            EXPECT_NEAR(p[0], static_cast<float>(x) / w, 1e-6);
+            EXPECT_NEAR(p[1], static_cast<float>(y) / h, 1e-6);
+            EXPECT_FLOAT_EQ(p[2], 1.0f);
+            EXPECT_NEAR(p[3], 128.0f / 255.0f, 1e-6);
+        }
+}

@@ -140,16 +140,18 @@ TEST_F(EffectTest, BadGlslFailsWithText) {
     EXPECT_NE(errors.find("bad.fx: technique 't', pass 'p0'"), std::string::npos) << errors;
 }
 
-TEST_F(EffectTest, PassWithItsOwnVertexShaderIsRefusedNotDrawnWrongly) {
+TEST_F(EffectTest, BadVertexGlslFailsWithText) {
     hlsl::Effect description = SimpleEffect("kd_COLOR0 = c;");
     description.techniques[0].passes[0].vertexGlsl =
-        "#version 330 core\nvoid main() { gl_Position = vec4(0.0); }\n";
+        "#version 330 core\nvoid main() { gl_Position = undefined_name; }\n";
     ID3DXEffect* effect = reinterpret_cast<ID3DXEffect*>(1);
     std::string errors;
     const HRESULT hr = kd3d9::CreateEffectFromDescription(device, description, "vs.fx", &effect, &errors);
     EXPECT_TRUE(FAILED(hr));
     EXPECT_EQ(effect, nullptr);
-    EXPECT_NE(errors.find("vertex shaders in passes are not supported"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("vs.fx: technique 't', pass 'p0': error: vertex shader does not compile"),
+              std::string::npos)
+        << errors;
 }
 
 TEST_F(EffectTest, MissingFileGivesInvalidDataAndNoText) {
