@@ -2,10 +2,21 @@
 
 #include <algorithm>
 
+#include "checker_helpers.h"
 #include "intrinsics.h"
-#include "states.h"
 
 namespace hlsl {
+
+Loc StartLoc(const Expr* e)
+{
+    while (!e->args.empty() && (e->kind == ExprKind::Binary || e->kind == ExprKind::Assign ||
+                                e->kind == ExprKind::Member || e->kind == ExprKind::Index ||
+                                e->kind == ExprKind::Postfix || e->kind == ExprKind::Conditional ||
+                                e->kind == ExprKind::Comma))
+        e = e->args[0];
+    return e->loc;
+}
+
 namespace {
 
 int Rank(Base b)
@@ -17,20 +28,6 @@ int Rank(Base b)
     case Base::Float: return 3;
     default: return -1;
     }
-}
-
-std::string Quote(const std::string& s) { return "'" + s + "'"; }
-
-// Where an expression starts in the source (the operator is where it is
-// recorded for binary forms).
-Loc StartLoc(const Expr* e)
-{
-    while (!e->args.empty() && (e->kind == ExprKind::Binary || e->kind == ExprKind::Assign ||
-                                e->kind == ExprKind::Member || e->kind == ExprKind::Index ||
-                                e->kind == ExprKind::Postfix || e->kind == ExprKind::Conditional ||
-                                e->kind == ExprKind::Comma))
-        e = e->args[0];
-    return e->loc;
 }
 
 bool IsComparison(const std::string& op)
@@ -512,233 +509,6 @@ Expr* Checker::CheckCall(Expr* e)
     e->type = best->returnType;
     if (current_ && std::find(current_->callees.begin(), current_->callees.end(), best) == current_->callees.end())
         current_->callees.push_back(best);
-    return e;
-}
-
-Expr* Checker::CheckIntrinsic(Expr* e)
-{
-    using I = Intrinsic;
-    int id = FindIntrinsic(e->name);
-    e->intrinsic = id;
-    const IntrinsicInfo& info = IntrinsicOf(id);
-    I in = info.id;
-    std::vector<Expr*>& a = e->args;
-    size_t n = a.size();
-    auto noMatch = [&]() {
-        Error(e->loc, code::NoMatchingFunction,
-              Quote(e->name) + ": no matching " + std::to_string(n) + " parameter intrinsic function");
-        return Fail(e);
-    };
-    auto numeric = [&]() {
-        for (Expr* x : a)
-            if (!x->type.IsNumeric()) return false;
-        return true;
-    };
-    // Element-wise: common type of all arguments, optionally forced to float.
-    auto elementwise = [&](size_t count, bool toFloat, bool matrices) -> Expr* {
-        if (n != count || !numeric()) return noMatch();
-        Type t = a[0]->type;
-        if (t.IsScalarLike()) t = Type::Scalar(t.base);
-        for (size_t i = 1; i < n; ++i) {
-            t = Common(t, a[i]->type, e->loc, e->name.c_str());
-            if (t.IsError()) return Fail(e);
-        }
-        if (toFloat || t.base == Base::Bool) t.base = toFloat ? Base::Float : Base::Int;
-        if (t.shape == Shape::Matrix && !matrices) return noMatch();
-        for (Expr*& x : a) x = Coerce(x, t);
-        e->type = t;
-        return e;
-    };
-    // Every argument converted to `arg`; the result is `result`.
-    auto fixedShape = [&](size_t count, const Type& arg, const Type& result) -> Expr* {
-        if (n != count || !numeric()) return noMatch();
-        for (Expr*& x : a) x = Coerce(x, arg);
-        e->type = result;
-        return e;
-    };
-    auto floatVector = [&](Expr*& x) {
-        Type t = x->type;
-        if (t.shape == Shape::Matrix) return false;
-        x = Coerce(x, t.WithBase(Base::Float));
-        return true;
-    };
-
-    switch (info.rule) {
-    case IntrinsicRule::FloatWise: return elementwise(info.arity, true, true);
-    case IntrinsicRule::VectorWise: return elementwise(info.arity, true, false);
-    case IntrinsicRule::NumericWise: return elementwise(info.arity, false, true);
-    case IntrinsicRule::Texture: return CheckTextureLookup(e);
-    case IntrinsicRule::Special: break;
-    }
-    switch (in) {
-    case I::Sign:
-        if (!elementwise(1, false, true)->type.IsError()) e->type.base = Base::Int;
-        return e;
-    case I::Dot:
-    case I::Distance:
-        if (elementwise(2, in == I::Distance, false)->type.IsError()) return e;
-        e->type = Type::Scalar(e->type.base);
-        return e;
-    case I::Length:
-        if (n != 1 || !numeric() || !floatVector(a[0])) return noMatch();
-        e->type = Type::Scalar(Base::Float);
-        return e;
-    case I::All:
-    case I::Any:
-        if (n != 1 || !numeric()) return noMatch();
-        e->type = Type::Scalar(Base::Bool);
-        return e;
-    case I::Cross: return fixedShape(2, Type::Vector(Base::Float, 3), Type::Vector(Base::Float, 3));
-    case I::D3DColorToUbyte4: return fixedShape(1, Type::Vector(Base::Float, 4), Type::Vector(Base::Int, 4));
-    case I::Dst: return fixedShape(2, Type::Vector(Base::Float, 4), Type::Vector(Base::Float, 4));
-    case I::Lit:
-        if (n != 3 || !numeric() || !a[0]->type.IsScalarLike() || !a[1]->type.IsScalarLike() ||
-            !a[2]->type.IsScalarLike())
-            return noMatch();
-        for (Expr*& x : a) x = Coerce(x, Type::Scalar(Base::Float));
-        e->type = Type::Vector(Base::Float, 4);
-        return e;
-    case I::Noise:
-        Error(e->loc, code::NoiseNotSupported, "'noise': cannot map expression to pixel shader instruction set");
-        return Fail(e);
-    case I::Clip:
-        if (n != 1 || !numeric() || !floatVector(a[0])) return noMatch();
-        e->type = Type::Scalar(Base::Void);
-        return e;
-    case I::Transpose:
-        if (n != 1 || !numeric() || a[0]->type.shape != Shape::Matrix) return noMatch();
-        a[0] = Coerce(a[0], a[0]->type.WithBase(Base::Float));
-        e->type = Type::Matrix(Base::Float, a[0]->type.cols, a[0]->type.rows);
-        return e;
-    case I::Mul: return CheckMul(e);
-    case I::IsNan:
-    case I::IsInf:
-    case I::IsFinite:
-        if (!elementwise(1, true, false)->type.IsError()) e->type.base = Base::Bool;
-        return e;
-    case I::Determinant:
-        if (n != 1 || !numeric() || a[0]->type.shape != Shape::Matrix || a[0]->type.rows != a[0]->type.cols ||
-            a[0]->type.rows < 2)
-            return noMatch();
-        a[0] = Coerce(a[0], a[0]->type.WithBase(Base::Float));
-        e->type = Type::Scalar(Base::Float);
-        return e;
-    case I::AsFloat:
-    case I::AsInt:
-    case I::AsUint: {
-        if (n != 1 || !numeric() || a[0]->type.shape == Shape::Matrix || a[0]->type.base == Base::Bool) return noMatch();
-        Type t = a[0]->type.IsScalarLike() ? Type::Scalar(a[0]->type.base) : a[0]->type;
-        a[0] = Coerce(a[0], t);
-        e->type = t.WithBase(in == I::AsFloat ? Base::Float : in == I::AsInt ? Base::Int : Base::Uint);
-        return e;
-    }
-    case I::Refract: {
-        if (n != 3 || !numeric()) return noMatch();
-        Type t = Common(a[0]->type, a[1]->type, e->loc, "refract");
-        if (t.IsError() || t.shape == Shape::Matrix) return noMatch();
-        t.base = Base::Float;
-        a[0] = Coerce(a[0], t);
-        a[1] = Coerce(a[1], t);
-        a[2] = Coerce(a[2], Type::Scalar(Base::Float));
-        e->type = t;
-        return e;
-    }
-    case I::Sincos:
-    case I::Modf: {
-        size_t outs = in == I::Sincos ? 2 : 1;
-        if (n != outs + 1 || !numeric() || a[0]->type.shape == Shape::Matrix) return noMatch();
-        Type t = a[0]->type.IsScalarLike() ? Type::Scalar(Base::Float) : a[0]->type.WithBase(Base::Float);
-        a[0] = Coerce(a[0], t);
-        for (size_t i = 1; i < n; ++i) {
-            if (!a[i]->lvalue) {
-                Error(StartLoc(a[i]), code::ConstLValue, Quote(e->name) + ": output argument must be writable");
-                return Fail(e);
-            }
-            if (!(SameType(a[i]->type, t) || (a[i]->type.IsScalarLike() && t.IsScalarLike() && a[i]->type.base == t.base)))
-                return noMatch();
-        }
-        e->type = in == I::Sincos ? Type::Scalar(Base::Void) : t;
-        return e;
-    }
-    default: break;
-    }
-    return noMatch();
-}
-
-// mul(x, y): scalar times anything, vector dot vector, row vector times
-// matrix, matrix times column vector, matrix product. The inner sizes may
-// differ: the longer side is truncated, with X3206.
-Expr* Checker::CheckMul(Expr* e)
-{
-    std::vector<Expr*>& a = e->args;
-    if (a.size() != 2 || !a[0]->type.IsNumeric() || !a[1]->type.IsNumeric()) {
-        Error(e->loc, code::NoMatchingFunction,
-              "'mul': no matching " + std::to_string(a.size()) + " parameter intrinsic function");
-        return Fail(e);
-    }
-    Type x = a[0]->type, y = a[1]->type;
-    if (x.IsScalarLike() || y.IsScalarLike()) {
-        e->field = 0;  // scalar times anything
-        Type t = (x.IsScalarLike() ? y : x).WithBase(Base::Float);
-        if (t.IsScalarLike()) t = Type::Scalar(Base::Float);
-        a[0] = Coerce(a[0], x.IsScalarLike() ? Type::Scalar(Base::Float) : t);
-        a[1] = Coerce(a[1], y.IsScalarLike() ? Type::Scalar(Base::Float) : t);
-        e->type = t;
-    } else if (x.shape == Shape::Vector && y.shape == Shape::Vector) {
-        e->field = 1;  // dot product
-        int k = std::min(x.cols, y.cols);
-        a[0] = Coerce(a[0], Type::Vector(Base::Float, k));
-        a[1] = Coerce(a[1], Type::Vector(Base::Float, k));
-        e->type = Type::Scalar(Base::Float);
-    } else if (x.shape == Shape::Vector) {  // row vector times matrix
-        e->field = 2;
-        int k = std::min<int>(x.cols, y.rows);
-        a[0] = Coerce(a[0], Type::Vector(Base::Float, k));
-        a[1] = Coerce(a[1], Type::Matrix(Base::Float, k, y.cols));
-        e->type = Type::Vector(Base::Float, y.cols);
-    } else if (y.shape == Shape::Vector) {  // matrix times column vector
-        e->field = 3;
-        int k = std::min<int>(x.cols, y.cols);
-        a[0] = Coerce(a[0], Type::Matrix(Base::Float, x.rows, k));
-        a[1] = Coerce(a[1], Type::Vector(Base::Float, k));
-        e->type = Type::Vector(Base::Float, x.rows);
-    } else {
-        e->field = 4;
-        int k = std::min(x.cols, y.rows);
-        a[0] = Coerce(a[0], Type::Matrix(Base::Float, x.rows, k));
-        a[1] = Coerce(a[1], Type::Matrix(Base::Float, k, y.cols));
-        e->type = Type::Matrix(Base::Float, x.rows, y.cols);
-    }
-    for (Expr* x2 : a)
-        if (x2->type.IsError()) return Fail(e);
-    return e;
-}
-
-// texND(s, coord), the bias/lod/proj forms with a float4 coordinate, and
-// the grad form (also texND with four arguments). The sampler must be of the
-// lookup's kind or of no declared kind.
-Expr* Checker::CheckTextureLookup(Expr* e)
-{
-    const IntrinsicInfo* info = &IntrinsicOf(e->intrinsic);
-    std::vector<Expr*>& a = e->args;
-    size_t n = a.size();
-    if (info->form == TextureForm::Plain && n == 4) {
-        e->intrinsic += static_cast<int>(Intrinsic::Tex2DGrad) - static_cast<int>(Intrinsic::Tex2D);
-        info = &IntrinsicOf(e->intrinsic);
-    }
-    bool ok = n == info->arity && a[0]->type.base == Base::Sampler && !a[0]->type.IsArray() &&
-              (a[0]->type.dim == 0 || a[0]->type.dim == info->dimension);
-    for (size_t i = 1; ok && i < n; ++i) ok = a[i]->type.IsNumeric() && a[i]->type.shape != Shape::Matrix;
-    if (!ok) {
-        Error(e->loc, code::NoMatchingFunction,
-              Quote(e->name) + ": no matching " + std::to_string(n) + " parameter intrinsic function");
-        return Fail(e);
-    }
-    int size = info->dimension == 4 ? 3 : info->dimension;
-    bool four = info->form == TextureForm::Bias || info->form == TextureForm::Lod || info->form == TextureForm::Proj;
-    a[1] = Coerce(a[1], size == 1 && !four ? Type::Scalar(Base::Float) : Type::Vector(Base::Float, four ? 4 : size));
-    for (size_t i = 2; i < n; ++i) a[i] = Coerce(a[i], size == 1 ? Type::Scalar(Base::Float) : Type::Vector(Base::Float, size));
-    e->type = Type::Vector(Base::Float, 4);
     return e;
 }
 
@@ -1319,28 +1089,6 @@ void Checker::CheckRecursion()
     }
 }
 
-void Checker::CheckSamplerStates(const Var& v)
-{
-    SamplerDesc scratch;
-    for (const StateAssignment& a : v.samplerStates) {
-        if (Lower(a.name) == "texture") {
-            using V = StateAssignment::Value;
-            if (a.valueKind == V::Null) continue;
-            Var* t = a.valueKind == V::Ref || a.valueKind == V::Ident ? FindGlobal(a.ident) : nullptr;
-            if (a.valueKind != V::Ref && a.valueKind != V::Ident)
-                Error(a.valueLoc, code::CannotConvert, "Texture needs a texture variable");
-            else if (!t)
-                Error(a.valueLoc, code::Undeclared, "undeclared identifier '" + a.ident + "'");
-            else if (t->type.base != Base::Texture || t->type.IsArray())
-                Error(a.valueLoc, code::CannotConvert, "'" + a.ident + "' is not a texture");
-            continue;
-        }
-        std::string error;
-        if (!ApplySamplerState(a, scratch, error))
-            Error(error.rfind("unrecognized", 0) == 0 ? a.loc : a.valueLoc, code::Syntax, error);
-    }
-}
-
 void Checker::Run()
 {
     scopes_.clear();
@@ -1383,173 +1131,6 @@ void Checker::Run()
             if (diag_.Full()) return;
             CheckPass(p);
         }
-}
-
-// register(xN) of a global: c for numbers (b also for bool), s or t for
-// samplers, t for textures; a constant register reserved by one variable.
-void Checker::CheckRegister(const Var& v, std::vector<std::string>& taken)
-{
-    if (v.reg.empty() || v.type.IsError()) return;
-    std::string r = Lower(v.reg);
-    size_t digits = 1;
-    while (digits < r.size() && r[digits] >= '0' && r[digits] <= '9') ++digits;
-    bool wellFormed = r.size() >= 2 && digits == r.size();
-    char kind = r[0];
-    Base b = v.type.base;
-    bool fits = b == Base::Sampler ? (kind == 's' || kind == 't')
-                : b == Base::Texture ? kind == 't'
-                : b == Base::Bool ? (kind == 'c' || kind == 'b')
-                                  : kind == 'c';
-    if (!wellFormed || !fits) {
-        Error(v.regLoc, code::InvalidRegister, "invalid register '" + v.reg + "' for '" + v.name + "'");
-        return;
-    }
-    // Samplers of different passes may share a sampler register.
-    if (kind == 'c' && std::find(taken.begin(), taken.end(), r) != taken.end()) {
-        Error(v.regLoc, code::InvalidRegister, "register '" + v.reg + "' is already reserved");
-        return;
-    }
-    taken.push_back(r);
-}
-
-// ---- passes -------------------------------------------------------------
-
-// A render state set from a scalar parameter, `AlphaTestEnable = (AlphaTest);`:
-// the state takes the parameter's initial value.
-bool Checker::ParameterState(const StateAssignment& a, RenderState& state) const
-{
-    if (a.valueKind != StateAssignment::Value::Ref) return false;
-    const Var* v = FindGlobal(a.ident);
-    if (!v || v->type.IsError() || !v->type.IsScalarLike()) return false;
-    std::vector<double> value;
-    StateAssignment number = a;
-    number.valueKind = StateAssignment::Value::Number;
-    number.number = v->init && ConstValue(v->init, value) && value.size() == 1 ? value[0] : 0;
-    std::string error;
-    return RenderStateValue(number, state, error);
-}
-
-namespace {
-
-// The ps_4_0_level_9_x and vs_4_0_level_9_x profiles are shader model 2
-// for Direct3D 11 on hardware of Direct3D 9's level.
-bool IsPixelProfile(const std::string& p)
-{
-    return p == "ps_2_0" || p == "ps_2_a" || p == "ps_2_b" || p == "ps_3_0" || p.rfind("ps_4_0_level_9_", 0) == 0;
-}
-
-bool IsVertexProfile(const std::string& p)
-{
-    return p == "vs_1_1" || p == "vs_2_0" || p == "vs_2_a" || p == "vs_3_0" || p.rfind("vs_4_0_level_9_", 0) == 0;
-}
-
-}  // namespace
-
-// The global shader variable that `PixelShader = (ps);` names.
-const StateAssignment* Checker::ShaderVar(const StateAssignment& ref)
-{
-    for (const StateAssignment& v : m_.shaderVars)
-        if (v.name == ref.ident) return &v;
-    Error(ref.valueLoc, code::Undeclared, "undeclared identifier '" + ref.ident + "'");
-    return nullptr;
-}
-
-void Checker::CheckPass(Pass& p)
-{
-    const StateAssignment* pixel = nullptr;
-    bool badRef = false;
-    for (const StateAssignment& state : p.states) {
-        const StateAssignment* value = &state;
-        if (PassStateClass(state.name) == StateClass::Shader && state.valueKind == StateAssignment::Value::Ref)
-            value = ShaderVar(state);
-        if (!value) {
-            badRef = true;
-            continue;
-        }
-        const StateAssignment& a = *value;
-        switch (PassStateClass(state.name)) {
-        case StateClass::Shader:
-            if (Lower(state.name) == "pixelshader") {
-                pixel = &a;
-            } else if (a.valueKind == StateAssignment::Value::Compile) {
-                if (!IsVertexProfile(a.profile))
-                    Error(a.valueLoc, code::NotSupported,
-                          "'" + a.profile + "': unsupported vertex shader profile (vs_1_1, vs_2_0, vs_2_a, vs_3_0)");
-                else
-                    CheckPassShader(a, p.vertex);
-            } else if (a.valueKind != StateAssignment::Value::Null) {
-                Error(a.valueLoc, code::NotSupported, "VertexShader needs 'compile vs_2_0 function(...)' or NULL");
-            }
-            break;
-        case StateClass::Render: {
-            RenderState rs;
-            std::string error;
-            if (ParameterState(a, rs))
-                diag_.Warning(a.valueLoc, code::NotSupported,
-                              "'" + a.name + "' takes the initial value of '" + a.ident +
-                                  "'; later changes to the parameter do not reach it");
-            else if (!RenderStateValue(a, rs, error))
-                Error(a.valueLoc, code::Syntax, error);
-            break;
-        }
-        case StateClass::Ignored: break;
-        case StateClass::Unknown: Error(a.loc, code::Syntax, "unrecognized effect state '" + a.name + "'"); break;
-        }
-    }
-    if (badRef) return;
-    if (!pixel || pixel->valueKind == StateAssignment::Value::Null) {
-        Error(pixel ? pixel->loc : p.loc, code::NotSupported,
-              "fixed-function pixel processing is not supported: the pass needs "
-              "'PixelShader = compile ps_2_0 ...;'");
-        return;
-    }
-    if (pixel->valueKind != StateAssignment::Value::Compile) {
-        Error(pixel->valueLoc, code::NotSupported, "PixelShader needs 'compile ps_2_0 function(...)'");
-        return;
-    }
-    if (!IsPixelProfile(pixel->profile)) {
-        Error(pixel->valueLoc, code::NotSupported,
-              "'" + pixel->profile + "': unsupported pixel shader profile (ps_2_0, ps_2_a, ps_2_b, ps_3_0)");
-        return;
-    }
-    CheckPassShader(*pixel, p.pixel);
-}
-
-// Finds the entry point of `compile profile f(args)` among the overloads of
-// f by its number of uniform parameters, and checks the arguments.
-bool Checker::CheckPassShader(const StateAssignment& a, PassShader& out)
-{
-    auto it = functions_.find(a.entry);
-    if (it == functions_.end() || it->second.empty()) {
-        Error(a.valueLoc, code::EntryNotFound, "'" + a.entry + "': entrypoint not found");
-        return false;
-    }
-    Function* entry = nullptr;
-    for (Function* f : it->second) {
-        size_t uniforms = 0;
-        for (const Var* v : f->params) uniforms += v->isUniform;
-        if (uniforms != a.args.size()) continue;
-        if (entry) {
-            Error(a.valueLoc, code::AmbiguousCall, "'" + a.entry + "': ambiguous entrypoint");
-            return false;
-        }
-        entry = f;
-    }
-    if (!entry) {
-        Error(a.valueLoc, code::NoMatchingFunction,
-              "'" + a.entry + "': no matching entrypoint for " + std::to_string(a.args.size()) + " uniform arguments");
-        return false;
-    }
-    current_ = nullptr;
-    while (scopes_.size() > 1) scopes_.pop_back();
-    size_t next = 0;
-    for (const Var* v : entry->params) {
-        if (!v->isUniform) continue;
-        out.args.push_back(Coerce(CheckExpr(a.args[next++]), v->type));
-    }
-    out.state = &a;
-    out.entry = entry;
-    return true;
 }
 
 }  // namespace hlsl

@@ -1,0 +1,201 @@
+// The checker's part for effects: sampler states, register reservations,
+// and the passes (states, profiles, entry points, compile arguments).
+#include "checker.h"
+
+#include <algorithm>
+
+#include "checker_helpers.h"
+#include "states.h"
+
+namespace hlsl {
+
+void Checker::CheckSamplerStates(const Var& v)
+{
+    SamplerDesc scratch;
+    for (const StateAssignment& a : v.samplerStates) {
+        if (Lower(a.name) == "texture") {
+            using V = StateAssignment::Value;
+            if (a.valueKind == V::Null) continue;
+            Var* t = a.valueKind == V::Ref || a.valueKind == V::Ident ? FindGlobal(a.ident) : nullptr;
+            if (a.valueKind != V::Ref && a.valueKind != V::Ident)
+                Error(a.valueLoc, code::CannotConvert, "Texture needs a texture variable");
+            else if (!t)
+                Error(a.valueLoc, code::Undeclared, "undeclared identifier '" + a.ident + "'");
+            else if (t->type.base != Base::Texture || t->type.IsArray())
+                Error(a.valueLoc, code::CannotConvert, "'" + a.ident + "' is not a texture");
+            continue;
+        }
+        std::string error;
+        if (!ApplySamplerState(a, scratch, error))
+            Error(error.rfind("unrecognized", 0) == 0 ? a.loc : a.valueLoc, code::Syntax, error);
+    }
+}
+
+// register(xN) of a global: c for numbers (b also for bool), s or t for
+// samplers, t for textures; a constant register reserved by one variable.
+void Checker::CheckRegister(const Var& v, std::vector<std::string>& taken)
+{
+    if (v.reg.empty() || v.type.IsError()) return;
+    std::string r = Lower(v.reg);
+    size_t digits = 1;
+    while (digits < r.size() && r[digits] >= '0' && r[digits] <= '9') ++digits;
+    bool wellFormed = r.size() >= 2 && digits == r.size();
+    char kind = r[0];
+    Base b = v.type.base;
+    bool fits = b == Base::Sampler ? (kind == 's' || kind == 't')
+                : b == Base::Texture ? kind == 't'
+                : b == Base::Bool ? (kind == 'c' || kind == 'b')
+                                  : kind == 'c';
+    if (!wellFormed || !fits) {
+        Error(v.regLoc, code::InvalidRegister, "invalid register '" + v.reg + "' for '" + v.name + "'");
+        return;
+    }
+    // Samplers of different passes may share a sampler register.
+    if (kind == 'c' && std::find(taken.begin(), taken.end(), r) != taken.end()) {
+        Error(v.regLoc, code::InvalidRegister, "register '" + v.reg + "' is already reserved");
+        return;
+    }
+    taken.push_back(r);
+}
+
+// ---- passes -------------------------------------------------------------
+
+// A render state set from a scalar parameter, `AlphaTestEnable = (AlphaTest);`:
+// the state takes the parameter's initial value.
+bool Checker::ParameterState(const StateAssignment& a, RenderState& state) const
+{
+    if (a.valueKind != StateAssignment::Value::Ref) return false;
+    const Var* v = FindGlobal(a.ident);
+    if (!v || v->type.IsError() || !v->type.IsScalarLike()) return false;
+    std::vector<double> value;
+    StateAssignment number = a;
+    number.valueKind = StateAssignment::Value::Number;
+    number.number = v->init && ConstValue(v->init, value) && value.size() == 1 ? value[0] : 0;
+    std::string error;
+    return RenderStateValue(number, state, error);
+}
+
+namespace {
+
+// The ps_4_0_level_9_x and vs_4_0_level_9_x profiles are shader model 2
+// for Direct3D 11 on hardware of Direct3D 9's level.
+bool IsPixelProfile(const std::string& p)
+{
+    return p == "ps_2_0" || p == "ps_2_a" || p == "ps_2_b" || p == "ps_3_0" || p.rfind("ps_4_0_level_9_", 0) == 0;
+}
+
+bool IsVertexProfile(const std::string& p)
+{
+    return p == "vs_1_1" || p == "vs_2_0" || p == "vs_2_a" || p == "vs_3_0" || p.rfind("vs_4_0_level_9_", 0) == 0;
+}
+
+}  // namespace
+
+// The global shader variable that `PixelShader = (ps);` names.
+const StateAssignment* Checker::ShaderVar(const StateAssignment& ref)
+{
+    for (const StateAssignment& v : m_.shaderVars)
+        if (v.name == ref.ident) return &v;
+    Error(ref.valueLoc, code::Undeclared, "undeclared identifier '" + ref.ident + "'");
+    return nullptr;
+}
+
+void Checker::CheckPass(Pass& p)
+{
+    const StateAssignment* pixel = nullptr;
+    bool badRef = false;
+    for (const StateAssignment& state : p.states) {
+        const StateAssignment* value = &state;
+        if (PassStateClass(state.name) == StateClass::Shader && state.valueKind == StateAssignment::Value::Ref)
+            value = ShaderVar(state);
+        if (!value) {
+            badRef = true;
+            continue;
+        }
+        const StateAssignment& a = *value;
+        switch (PassStateClass(state.name)) {
+        case StateClass::Shader:
+            if (Lower(state.name) == "pixelshader") {
+                pixel = &a;
+            } else if (a.valueKind == StateAssignment::Value::Compile) {
+                if (!IsVertexProfile(a.profile))
+                    Error(a.valueLoc, code::NotSupported,
+                          "'" + a.profile + "': unsupported vertex shader profile (vs_1_1, vs_2_0, vs_2_a, vs_3_0)");
+                else
+                    CheckPassShader(a, p.vertex);
+            } else if (a.valueKind != StateAssignment::Value::Null) {
+                Error(a.valueLoc, code::NotSupported, "VertexShader needs 'compile vs_2_0 function(...)' or NULL");
+            }
+            break;
+        case StateClass::Render: {
+            RenderState rs;
+            std::string error;
+            if (ParameterState(a, rs))
+                diag_.Warning(a.valueLoc, code::NotSupported,
+                              "'" + a.name + "' takes the initial value of '" + a.ident +
+                                  "'; later changes to the parameter do not reach it");
+            else if (!RenderStateValue(a, rs, error))
+                Error(a.valueLoc, code::Syntax, error);
+            break;
+        }
+        case StateClass::Ignored: break;
+        case StateClass::Unknown: Error(a.loc, code::Syntax, "unrecognized effect state '" + a.name + "'"); break;
+        }
+    }
+    if (badRef) return;
+    if (!pixel || pixel->valueKind == StateAssignment::Value::Null) {
+        Error(pixel ? pixel->loc : p.loc, code::NotSupported,
+              "fixed-function pixel processing is not supported: the pass needs "
+              "'PixelShader = compile ps_2_0 ...;'");
+        return;
+    }
+    if (pixel->valueKind != StateAssignment::Value::Compile) {
+        Error(pixel->valueLoc, code::NotSupported, "PixelShader needs 'compile ps_2_0 function(...)'");
+        return;
+    }
+    if (!IsPixelProfile(pixel->profile)) {
+        Error(pixel->valueLoc, code::NotSupported,
+              "'" + pixel->profile + "': unsupported pixel shader profile (ps_2_0, ps_2_a, ps_2_b, ps_3_0)");
+        return;
+    }
+    CheckPassShader(*pixel, p.pixel);
+}
+
+// Finds the entry point of `compile profile f(args)` among the overloads of
+// f by its number of uniform parameters, and checks the arguments.
+bool Checker::CheckPassShader(const StateAssignment& a, PassShader& out)
+{
+    auto it = functions_.find(a.entry);
+    if (it == functions_.end() || it->second.empty()) {
+        Error(a.valueLoc, code::EntryNotFound, "'" + a.entry + "': entrypoint not found");
+        return false;
+    }
+    Function* entry = nullptr;
+    for (Function* f : it->second) {
+        size_t uniforms = 0;
+        for (const Var* v : f->params) uniforms += v->isUniform;
+        if (uniforms != a.args.size()) continue;
+        if (entry) {
+            Error(a.valueLoc, code::AmbiguousCall, "'" + a.entry + "': ambiguous entrypoint");
+            return false;
+        }
+        entry = f;
+    }
+    if (!entry) {
+        Error(a.valueLoc, code::NoMatchingFunction,
+              "'" + a.entry + "': no matching entrypoint for " + std::to_string(a.args.size()) + " uniform arguments");
+        return false;
+    }
+    current_ = nullptr;
+    while (scopes_.size() > 1) scopes_.pop_back();
+    size_t next = 0;
+    for (const Var* v : entry->params) {
+        if (!v->isUniform) continue;
+        out.args.push_back(Coerce(CheckExpr(a.args[next++]), v->type));
+    }
+    out.state = &a;
+    out.entry = entry;
+    return true;
+}
+
+}  // namespace hlsl
