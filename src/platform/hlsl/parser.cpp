@@ -405,6 +405,54 @@ private:
         return mods;
     }
 
+    // declarator_states := '{' ( { state } | state_list ) '}'
+    // state_list := '{' { state } '}' { ',' '{' { state } '}' }   (one per sampler of an array)
+    // state := ident [ '[' integer ']' ] '=' expr ';'
+    // A state block after a declarator (`float a { ... };`, Direct3D 10's
+    // `sampler s { ... };`) is checked for its syntax and otherwise ignored.
+    void SkipStateBlock(const Var& v)
+    {
+        Expect("{");
+        if (!Is("{")) {
+            StateEntries();
+            return;
+        }
+        // One block per element: only for a one-dimensional sampler array.
+        if (v.type.base != Base::Sampler || !v.arraySize || v.arrayInner) Fail(Tok(), "expected state name");
+        int blocks = 0;
+        do {
+            Expect("{");
+            StateEntries();
+            ++blocks;
+        } while (Accept(","));
+        const Token& end = Tok();
+        Expect("}");
+        if (v.arraySize->kind == ExprKind::IntLit && static_cast<uint64_t>(blocks) != v.arraySize->intValue)
+            Fail(end, "one state block per array element expected");
+    }
+
+    // The states of one block up to and with its '}'.
+    void StateEntries()
+    {
+        while (!Accept("}")) {
+            if (AtEnd()) Fail(Tok(), "expected '}'");
+            if (Tok().kind != TokKind::Ident) Fail(Tok(), "expected state name");
+            ++p_;
+            if (Accept("[")) {
+                if (Tok().kind != TokKind::IntLit) Fail(Tok(), "expected an integer literal");
+                ++p_;
+                Expect("]");
+            }
+            Expect("=");
+            const Token& at = Tok();
+            if (IsTypeName(at) && !Is("(", 1)) Fail(at, "expected state value");
+            Expr* value = Expression();
+            if (value->kind == ExprKind::Call || (value->kind == ExprKind::Cast && !value->type.IsNumeric()))
+                Fail(at, "expected state value");
+            Expect(";");
+        }
+    }
+
     // annotations := '<' { anything but '>' } '>'
     void SkipAnnotations()
     {
@@ -515,7 +563,7 @@ private:
     }
 
     // declarator := ident [ '[' [expr] ']' ] semantics [annotations]
-    //               [ '=' ( initializer | 'sampler_state' state_block ) ]
+    //               ( state_block | [ '=' ( initializer | 'sampler_state' state_block ) ] )
     Var* Declarator(const Type& type, const Modifiers& mods, Storage storage)
     {
         Var* v = m_.NewVar();
@@ -545,6 +593,10 @@ private:
         v->reg = lastRegister_;
         v->regLoc = lastRegisterLoc_;
         SkipAnnotations();
+        if (Is("{") && storage != Storage::Param) {
+            SkipStateBlock(*v);
+            return v;
+        }
         if (Accept("=")) {
             if (IsKeyword("sampler_state")) {
                 ++p_;
