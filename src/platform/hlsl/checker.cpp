@@ -145,6 +145,26 @@ bool AlwaysReturns(const Stmt* s)
     }
 }
 
+// Numeric components of a type; -1 when it holds objects.
+int NumericComponents(const Type& t)
+{
+    if (t.IsArray()) {
+        int n = NumericComponents(t.Element());
+        return n < 0 ? -1 : n * t.arraySize;
+    }
+    if (t.base == Base::Struct && t.structDef) {
+        int n = 0;
+        for (const StructField& f : t.structDef->fields) {
+            int k = NumericComponents(f.type);
+            if (k < 0) return -1;
+            n += k;
+        }
+        return n;
+    }
+    return t.IsNumeric() ? t.Count() : -1;
+}
+
+
 }  // namespace
 
 // ---- conversions ------------------------------------------------------
@@ -569,6 +589,24 @@ Expr* Checker::CheckCast(Expr* e)
         }
         return c;
     }
+    if (Classify(a->type, e->type) == Conv::Impossible) {
+        // Component by component between arrays, structs, vectors and
+        // matrices: the source's components in order, as many as needed.
+        // With a matrix on either side the counts must match.
+        int need = NumericComponents(e->type), have = NumericComponents(a->type);
+        bool matrix = (e->type.shape == Shape::Matrix && !e->type.IsArray()) ||
+                      (a->type.shape == Shape::Matrix && !a->type.IsArray());
+        if (need > 0 && (have == need || (have > need && !matrix)) && !a->type.IsScalarLike()) {
+            std::vector<Expr*> leaves;
+            ScalarParts(a, leaves);
+            leaves.resize(static_cast<size_t>(need));
+            size_t next = 0;
+            int used = 0;
+            bool ok = true;
+            Expr* built = BuildFromLeaves(leaves, next, used, e->type, e->loc, ok);
+            if (ok) return built;
+        }
+    }
     Expr* c = Coerce(a, e->type, true);
     if (c->type.IsError()) return Fail(e);
     if (c == a && !SameType(a->type, e->type)) return Wrap(a, e->type);
@@ -718,9 +756,13 @@ Expr* Checker::BuildFromLeaves(std::vector<Expr*>& leaves, size_t& next, int& us
         Expr* leaf = leaves[next];
         int have = leaf->type.Count() - used;
         if (have > need || used > 0) {
-            Error(leaf->loc, code::NotSupported, "an initializer element that spans two variables is not supported");
-            ok = false;
-            return m_.NewExpr(ExprKind::Error, at);
+            // An element that spans two variables gives each its components.
+            std::vector<Expr*> parts;
+            ScalarParts(leaf, parts);
+            leaves.erase(leaves.begin() + static_cast<long>(next));
+            leaves.insert(leaves.begin() + static_cast<long>(next), parts.begin(), parts.end());
+            used = 0;
+            continue;
         }
         parts.push_back(leaf);
         need -= have;
@@ -731,6 +773,64 @@ Expr* Checker::BuildFromLeaves(std::vector<Expr*>& leaves, size_t& next, int& us
     c->type = to;
     c->args = parts;
     return c;
+}
+
+// The scalar components of a value, in memory order, each as an expression
+// that reads it (the value's expression is read once per component).
+void Checker::ScalarParts(Expr* e, std::vector<Expr*>& out)
+{
+    const Type& t = e->type;
+    auto index = [&](Expr* of, int i, const Type& type) {
+        Expr* at = m_.NewExpr(ExprKind::IntLit, e->loc);
+        at->type = Type::Scalar(Base::Int);
+        at->intValue = static_cast<uint64_t>(i);
+        Expr* x = m_.NewExpr(ExprKind::Index, e->loc);
+        x->args = {of, at};
+        x->type = type;
+        x->lvalue = of->lvalue;
+        return x;
+    };
+    if (t.IsArray()) {
+        if (t.arrayInner > 0) {  // a flat array of arrays: one row at a time
+            Type row = t.Element();
+            row.arraySize = t.arrayInner;
+            for (int i = 0; i < t.arraySize / t.arrayInner; ++i) {
+                Expr* r = index(e, i, row);
+                r->field = 1;
+                ScalarParts(r, out);
+            }
+            return;
+        }
+        for (int i = 0; i < t.arraySize; ++i) ScalarParts(index(e, i, t.Element()), out);
+        return;
+    }
+    if (t.base == Base::Struct && t.structDef) {
+        for (size_t i = 0; i < t.structDef->fields.size(); ++i) {
+            const StructField& f = t.structDef->fields[i];
+            Expr* m = m_.NewExpr(ExprKind::Member, e->loc);
+            m->args = {e};
+            m->name = f.name;
+            m->field = static_cast<int>(i);
+            m->type = f.type;
+            m->lvalue = e->lvalue;
+            ScalarParts(m, out);
+        }
+        return;
+    }
+    if (!t.IsNumeric() || t.Count() == 1) {
+        out.push_back(e);
+        return;
+    }
+    if (t.shape == Shape::Matrix) {
+        for (int r = 0; r < t.rows; ++r) {
+            Expr* row = index(e, r, Type::Vector(t.base, t.cols));
+            if (t.cols == 1) out.push_back(row);
+            else
+                for (int c = 0; c < t.cols; ++c) out.push_back(index(row, c, Type::Scalar(t.base)));
+        }
+        return;
+    }
+    for (int i = 0; i < t.cols; ++i) out.push_back(index(e, i, Type::Scalar(t.base)));
 }
 
 Expr* Checker::CheckInitializer(Expr* init, const Type& to)

@@ -55,6 +55,7 @@ private:
     Expr* InitializerFromLeaves(Expr* init, std::vector<Expr*>& leaves, const Type& to);
     Expr* BuildFromLeaves(std::vector<Expr*>& leaves, size_t& next, int& used, const Type& to, Loc at, bool& ok);
     void Flatten(Expr* list, std::vector<Expr*>& leaves);
+    void ScalarParts(Expr* e, std::vector<Expr*>& out);
 
     void CheckStmt(Stmt* s);
     void CheckVar(Var* v);

@@ -58,7 +58,6 @@ private:
         effect.parameters.push_back(std::move(p));
     }
 
-    // The checker has reported every bad sampler state; here they apply.
     // A struct parameter is described part by part ("Lights[0].pos"), each
     // part with its share of the initial value.
     void StructParts(const Var& v, Effect& effect)
@@ -90,6 +89,7 @@ private:
         });
     }
 
+    // The checker has reported every bad sampler state; here they apply.
     SamplerDesc SamplerOf(const Var& v)
     {
         SamplerDesc s;
