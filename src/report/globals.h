@@ -16,7 +16,7 @@ constexpr int STYLE_CPUMT = 512;
 constexpr int STYLE_CPU2MT = 1024;
 constexpr int STYLE_DEFAULT = STYLE_CPU | STYLE_DX9 | STYLE_DX10 | STYLE_PRECCOMP | STYLE_CPU2;  // 167
 // The sections that run the elimination (and need width >= height - 1).
-constexpr int STYLE_ELIMINATION = STYLE_CPU | STYLE_DX9 | STYLE_CPU2;
+constexpr int STYLE_ELIMINATION = STYLE_CPU | STYLE_DX9 | STYLE_CPU2 | STYLE_CPUMT | STYLE_CPU2MT;
 
 // Every text buffer holds at most 1024 characters and the terminator.
 constexpr int TEXT_BUFFER_SIZE = 1025;

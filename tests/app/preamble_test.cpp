@@ -86,6 +86,7 @@ TEST_F(Preamble, EliminationNeedsWidthOfHeightMinusOne) {
     };
     const Case cases[] = {
         {STYLE_CPU, 3, 5, true},         {STYLE_CPU2, 3, 5, true},     {STYLE_DX9, 0, 2, true},
+        {STYLE_CPUMT, 3, 5, true},       {STYLE_CPU2MT, 3, 5, true},
         {STYLE_DEFAULT, 3, 5, true},     {STYLE_CPU, 4, 5, false},     {STYLE_CPU, 0, 1, false},
         {STYLE_DX10, 3, 5, false},       {STYLE_MULMAT, 1, 9, false},  {STYLE_PRECCOMP, 4, 9, false},
         {STYLE_FSTR | STYLE_CUDA, 0, 9, false},

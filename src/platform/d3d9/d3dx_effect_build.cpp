@@ -85,6 +85,21 @@ std::string ShaderLog(GLuint shader) { return InfoLog(shader, glGetShaderiv, glG
 
 std::string ProgramLog(GLuint program) { return InfoLog(program, glGetProgramiv, glGetProgramInfoLog); }
 
+// A compiled shader of `type`, or 0 after a line "WHAT does not compile: LOG"
+// in `errors`.
+GLuint CompileStage(GLenum type, const std::string& glsl, const std::string& what, std::string& errors) {
+    const GLuint shader = CreateShader(type);
+    const char* text = glsl.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    GLint compiled = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    if (compiled) return shader;
+    errors += what + " does not compile: " + ShaderLog(shader) + "\n";
+    DeleteShader(shader);
+    return 0;
+}
+
 bool MatrixShapeSupported(int rows, int columns) {
     return rows >= 2 && rows <= 4 && columns >= 2 && columns <= 4;
 }
@@ -163,28 +178,13 @@ bool Effect::LinkPass(const hlsl::PassDesc& desc, const std::string& where, stru
     // through it; the others use the device's fixed vertex stage.
     GLuint vertex = device_->FixedVertexShader();
     if (!desc.vertexGlsl.empty()) {
-        vertex = CreateShader(GL_VERTEX_SHADER);
-        const char* text = desc.vertexGlsl.c_str();
-        glShaderSource(vertex, 1, &text, nullptr);
-        glCompileShader(vertex);
-        GLint compiled = GL_FALSE;
-        glGetShaderiv(vertex, GL_COMPILE_STATUS, &compiled);
-        if (!compiled) {
-            errors += where + ": error: vertex shader does not compile: " + ShaderLog(vertex) + "\n";
-            DeleteShader(vertex);
-            return false;
-        }
+        vertex = CompileStage(GL_VERTEX_SHADER, desc.vertexGlsl, where + ": error: vertex shader", errors);
+        if (vertex == 0) return false;
         pass.ownVertexShader = true;
     }
-    const GLuint fragment = CreateShader(GL_FRAGMENT_SHADER);
-    const char* source = desc.fragmentGlsl.c_str();
-    glShaderSource(fragment, 1, &source, nullptr);
-    glCompileShader(fragment);
-    GLint ok = GL_FALSE;
-    glGetShaderiv(fragment, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        errors += where + ": error: fragment shader does not compile: " + ShaderLog(fragment) + "\n";
-        DeleteShader(fragment);
+    const GLuint fragment =
+        CompileStage(GL_FRAGMENT_SHADER, desc.fragmentGlsl, where + ": error: fragment shader", errors);
+    if (fragment == 0) {
         if (pass.ownVertexShader) DeleteShader(vertex);
         return false;
     }
@@ -196,8 +196,9 @@ bool Effect::LinkPass(const hlsl::PassDesc& desc, const std::string& where, stru
     glDetachShader(pass.program, fragment);
     DeleteShader(fragment);
     if (pass.ownVertexShader) DeleteShader(vertex);
-    glGetProgramiv(pass.program, GL_LINK_STATUS, &ok);
-    if (!ok) {
+    GLint linked = GL_FALSE;
+    glGetProgramiv(pass.program, GL_LINK_STATUS, &linked);
+    if (!linked) {
         errors += where + ": error: program does not link: " + ProgramLog(pass.program) + "\n";
         return false;
     }
