@@ -80,7 +80,9 @@ bool Blocked(float* m, int width, int height, EliminationPath path) {
     return EliminateBlocked(m, width, height, path, scratch.data());
 }
 
-bool Blocked(double* m, int width, int height, EliminationPath path) { return EliminateBlocked(m, width, height, path); }
+bool Blocked(double* m, int width, int height, EliminationPath path) {
+    return EliminateBlocked(m, width, height, path);
+}
 
 template <class T>
 void BenchCompute(const char* label, const std::string& path, int runs, bool allPaths, WorkerTeam& team) {

@@ -16,12 +16,17 @@ void Plain(T* data, int width, int height) {
             factor[r] = static_cast<T>(static_cast<double>(data[r * w + i]) / static_cast<double>(pivot));
         for (int r = i + 1; r < height; ++r)
             for (int c = i; c < width; ++c)
-                data[r * w + c] = static_cast<T>(static_cast<double>(data[r * w + c]) -
-                                                 static_cast<double>(data[i * w + c]) * static_cast<double>(factor[r]));
+                data[r * w + c] =
+                    static_cast<T>(static_cast<double>(data[r * w + c]) -
+                                   static_cast<double>(data[i * w + c]) * static_cast<double>(factor[r]));
     }
 }
 
 }  // namespace
 
-void PlainEliminate(float* data, int width, int height) { Plain(data, width, height); }
-void PlainEliminate(double* data, int width, int height) { Plain(data, width, height); }
+void PlainEliminate(float* data, int width, int height) {
+    Plain(data, width, height);
+}
+void PlainEliminate(double* data, int width, int height) {
+    Plain(data, width, height);
+}

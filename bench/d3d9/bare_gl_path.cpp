@@ -23,7 +23,8 @@ GLuint Compile(GLenum type, const char* source) {
 
 GLuint Program(const char* fragment) {
     GLuint p = glCreateProgram();
-    GLuint vs = Compile(GL_VERTEX_SHADER, kd3d9::kFixedVertexProgram), fs = Compile(GL_FRAGMENT_SHADER, fragment);
+    GLuint vs = Compile(GL_VERTEX_SHADER, kd3d9::kFixedVertexProgram),
+           fs = Compile(GL_FRAGMENT_SHADER, fragment);
     glAttachShader(p, vs);
     glAttachShader(p, fs);
     glLinkProgram(p);
@@ -91,8 +92,7 @@ bool RunOnBareGl(const Matrix& m, int pivots, Result& result) {
     glBindSampler(1, sampler);
 
     // The target quad in clip space: the same for every target size.
-    const float quad[] = {-1, -1, 0, 1, 0, 0, 1, -1, 0, 1, 1, 0,
-                          -1, 1,  0, 1, 0, 1, 1, 1,  0, 1, 1, 1};
+    const float quad[] = {-1, -1, 0, 1, 0, 0, 1, -1, 0, 1, 1, 0, -1, 1, 0, 1, 0, 1, 1, 1, 0, 1, 1, 1};
     GLuint vao = 0, vbo = 0;
     glGenVertexArrays(1, &vao);
     glGenBuffers(1, &vbo);
@@ -102,7 +102,8 @@ bool RunOnBareGl(const Matrix& m, int pivots, Result& result) {
     glEnableVertexAttribArray(kd3d9::kPositionAttribute);
     glEnableVertexAttribArray(kd3d9::kTexCoordAttribute);
     glVertexAttribPointer(kd3d9::kPositionAttribute, 4, GL_FLOAT, GL_FALSE, 24, nullptr);
-    glVertexAttribPointer(kd3d9::kTexCoordAttribute, 2, GL_FLOAT, GL_FALSE, 24, reinterpret_cast<const void*>(16));
+    glVertexAttribPointer(kd3d9::kTexCoordAttribute, 2, GL_FLOAT, GL_FALSE, 24,
+                          reinterpret_cast<const void*>(16));
     glFinish();
 
     const auto start = Clock::now();

@@ -73,10 +73,11 @@ int main(int argc, char** argv) {
         const double ratio = layerBest / bareBest;
         const double cpuRatio = layerCpu / bareCpu;
         const bool same = layer.lastRow == bare.lastRow;
-        std::printf("n=%d pivots=%d  layer %.3f s  bare GL %.3f s  ratio %.3f  "
-                    "(processor time: layer %.3f s  bare GL %.3f s  ratio %.3f)  results %s  (%s)\n",
-                    n, pivots, layerBest, bareBest, ratio, layerCpu, bareCpu, cpuRatio,
-                    same ? "equal" : "DIFFER", layer.renderer.c_str());
+        std::printf(
+            "n=%d pivots=%d  layer %.3f s  bare GL %.3f s  ratio %.3f  "
+            "(processor time: layer %.3f s  bare GL %.3f s  ratio %.3f)  results %s  (%s)\n",
+            n, pivots, layerBest, bareBest, ratio, layerCpu, bareCpu, cpuRatio, same ? "equal" : "DIFFER",
+            layer.renderer.c_str());
         allWithinTarget = allWithinTarget && ratio <= 1.10 && same;
     }
     std::printf("target ratio <= 1.10: %s\n", allWithinTarget ? "met" : "NOT met");

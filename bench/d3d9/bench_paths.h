@@ -12,8 +12,8 @@ namespace bench {
 using Clock = std::chrono::steady_clock;
 
 struct Matrix {
-    int width = 0;   // n + 1
-    int height = 0;  // n
+    int width = 0;              // n + 1
+    int height = 0;             // n
     std::vector<float> values;  // row-major
 };
 

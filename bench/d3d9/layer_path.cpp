@@ -59,8 +59,7 @@ void Upload(IDirect3DDevice9* device, IDirect3DTexture9* target, int w, int h,
     D3DLOCKED_RECT locked;
     staging->LockRect(0, &locked, nullptr, 0);
     for (int y = 0; y < h; ++y)
-        std::memcpy(static_cast<char*>(locked.pBits) + y * locked.Pitch, &values[y * w],
-                    sizeof(float) * w);
+        std::memcpy(static_cast<char*>(locked.pBits) + y * locked.Pitch, &values[y * w], sizeof(float) * w);
     device->UpdateTexture(staging, target);
     staging->UnlockRect(0);
     staging->Release();
@@ -118,8 +117,8 @@ bool RunThroughLayer(const Matrix& m, int pivots, Result& result) {
     device->SetRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
     ID3DXEffect* effect = nullptr;
     std::string errors;
-    if (FAILED(kd3d9::CreateEffectFromDescription(device, EliminationEffect(), "bench.fx", &effect,
-                                                  &errors))) {
+    if (FAILED(
+            kd3d9::CreateEffectFromDescription(device, EliminationEffect(), "bench.fx", &effect, &errors))) {
         result.error = errors;
         device->Release();
         d3d->Release();
@@ -147,8 +146,7 @@ bool RunThroughLayer(const Matrix& m, int pivots, Result& result) {
     const double cpuStart = ProcessCpuSeconds();
     device->BeginScene();
     for (int k = 0; k < pivots; ++k) {
-        const D3DXVECTOR4 color1(static_cast<float>(w), static_cast<float>(h), 1.0f,
-                                 static_cast<float>(k));
+        const D3DXVECTOR4 color1(static_cast<float>(w), static_cast<float>(h), 1.0f, static_cast<float>(k));
         effect->SetVector(effect->GetParameterByName(nullptr, "COLOR1"), &color1);
         effect->SetTexture("mytex", texIn);
         effect->SetTechnique("poctyRow");
@@ -169,8 +167,8 @@ bool RunThroughLayer(const Matrix& m, int pivots, Result& result) {
     result.lastRow = LastRow(device, surfIn, w, h);
 
     effect->Release();
-    for (IUnknown* u : std::initializer_list<IUnknown*>{surfIn, surfPong, surfTemp, texIn, texPong,
-                                                        texTemp, device, d3d})
+    for (IUnknown* u :
+         std::initializer_list<IUnknown*>{surfIn, surfPong, surfTemp, texIn, texPong, texTemp, device, d3d})
         u->Release();
     return true;
 }

@@ -17,15 +17,13 @@ struct ContextSwitch {
     EGLDisplay display;
     EGLContext previous;
     EGLContext mine;
-    ContextSwitch(EGLDisplay d, EGLContext c) : display(d), previous(eglGetCurrentContext()), mine(c)
-    {
+    ContextSwitch(EGLDisplay d, EGLContext c) : display(d), previous(eglGetCurrentContext()), mine(c) {
         if (mine != EGL_NO_CONTEXT) eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, mine);
     }
     ~ContextSwitch() { eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, previous); }
 };
 
-bool OpenContext(EGLDisplay& display, EGLContext& context, std::string& error)
-{
+bool OpenContext(EGLDisplay& display, EGLContext& context, std::string& error) {
     EGLDeviceEXT devices[16];
     EGLint count = 0;
     if (!eglQueryDevicesEXT(16, devices, &count) || count == 0) {
@@ -42,12 +40,18 @@ bool OpenContext(EGLDisplay& display, EGLContext& context, std::string& error)
         }
     }
     display = eglGetPlatformDisplayEXT(EGL_PLATFORM_DEVICE_EXT, chosen, nullptr);
-    if (display == EGL_NO_DISPLAY || !eglInitialize(display, nullptr, nullptr) || !eglBindAPI(EGL_OPENGL_API)) {
+    if (display == EGL_NO_DISPLAY || !eglInitialize(display, nullptr, nullptr) ||
+        !eglBindAPI(EGL_OPENGL_API)) {
         error = "EGL display";
         return false;
     }
-    const EGLint attributes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 3,
-                                 EGL_CONTEXT_OPENGL_PROFILE_MASK, EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT, EGL_NONE};
+    const EGLint attributes[] = {EGL_CONTEXT_MAJOR_VERSION,
+                                 3,
+                                 EGL_CONTEXT_MINOR_VERSION,
+                                 3,
+                                 EGL_CONTEXT_OPENGL_PROFILE_MASK,
+                                 EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT,
+                                 EGL_NONE};
     context = eglCreateContext(display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, attributes);
     if (context == EGL_NO_CONTEXT || !eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context)) {
         error = "GL 3.3 core context";
@@ -56,8 +60,7 @@ bool OpenContext(EGLDisplay& display, EGLContext& context, std::string& error)
     return true;
 }
 
-GLuint CompileProgram(const std::string& fragment, std::string& error)
-{
+GLuint CompileProgram(const std::string& fragment, std::string& error) {
     auto compile = [&](GLenum type, const char* source) {
         GLuint shader = glCreateShader(type);
         glShaderSource(shader, 1, &source, nullptr);
@@ -81,8 +84,7 @@ GLuint CompileProgram(const std::string& fragment, std::string& error)
     return ok ? program : 0;
 }
 
-bool BuildPass(const hlsl::Effect& effect, const char* technique, BareGlPass& pass, std::string& error)
-{
+bool BuildPass(const hlsl::Effect& effect, const char* technique, BareGlPass& pass, std::string& error) {
     for (const hlsl::TechniqueDesc& t : effect.techniques) {
         if (t.name != technique || t.passes.empty()) continue;
         const hlsl::PassDesc& desc = t.passes[0];
@@ -104,8 +106,7 @@ bool BuildPass(const hlsl::Effect& effect, const char* technique, BareGlPass& pa
     return false;
 }
 
-GLuint MakeTarget(int width, int height, const float* data)
-{
+GLuint MakeTarget(int width, int height, const float* data) {
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
@@ -114,8 +115,7 @@ GLuint MakeTarget(int width, int height, const float* data)
     return texture;
 }
 
-GLuint MakeFramebuffer(GLuint texture)
-{
+GLuint MakeFramebuffer(GLuint texture) {
     GLuint framebuffer = 0;
     glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -123,9 +123,9 @@ GLuint MakeFramebuffer(GLuint texture)
     return framebuffer;
 }
 
-void Draw(const BareGlPass& pass, GLuint framebuffer, const BareGlQuad& quad, int targetWidth, int targetHeight,
-          float width, float height, float k, const std::map<std::string, GLuint>& textures)
-{
+void Draw(const BareGlPass& pass, GLuint framebuffer, const BareGlQuad& quad, int targetWidth,
+          int targetHeight, float width, float height, float k,
+          const std::map<std::string, GLuint>& textures) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, targetWidth, targetHeight);
     glBindVertexArray(quad.vertexArray);
@@ -141,10 +141,9 @@ void Draw(const BareGlPass& pass, GLuint framebuffer, const BareGlQuad& quad, in
 
 // The quad of `width` x `height` pixels with texture coordinates 0 to 1, as
 // the DX9 back-end draws it, mapped for a target of the given size.
-void MakeQuad(BareGlQuad& quad, int width, int height, int targetWidth, int targetHeight)
-{
+void MakeQuad(BareGlQuad& quad, int width, int height, int targetWidth, int targetHeight) {
     const float w = static_cast<float>(width), h = static_cast<float>(height);
-    const float pixels[] = {-0.5f, -0.5f, 0, 1, 0, 0, w - 0.5f, -0.5f, 0, 1, 1, 0,
+    const float pixels[] = {-0.5f, -0.5f,    0, 1, 0, 0, w - 0.5f, -0.5f,    0, 1, 1, 0,
                             -0.5f, h - 0.5f, 0, 1, 0, 1, w - 0.5f, h - 0.5f, 0, 1, 1, 1};
     float clip[4 * kd3d9::kMappedVertexFloats];
     kd3d9::MapPretransformedVertices(pixels, 4, 6 * sizeof(float), true, static_cast<float>(targetWidth),
@@ -166,9 +165,8 @@ void MakeQuad(BareGlQuad& quad, int width, int height, int targetWidth, int targ
 
 namespace {
 
-bool OpenInOwnContext(BareGlElimination& gl, const std::string& effectSource, const std::vector<float>& matrix,
-                      int width, int height, std::string& error)
-{
+bool OpenInOwnContext(BareGlElimination& gl, const std::string& effectSource,
+                      const std::vector<float>& matrix, int width, int height, std::string& error) {
     hlsl::CompileResult compiled = hlsl::CompileEffect(effectSource, "kordane02_DX9.fx");
     if (!compiled.effect) {
         error = hlsl::FormatDiagnostics(compiled.diagnostics);
@@ -202,18 +200,17 @@ bool OpenInOwnContext(BareGlElimination& gl, const std::string& effectSource, co
 
 }  // namespace
 
-bool OpenBareGl(BareGlElimination& gl, const std::string& effectSource, const std::vector<float>& matrix, int width,
-                int height, std::string& error)
-{
+bool OpenBareGl(BareGlElimination& gl, const std::string& effectSource, const std::vector<float>& matrix,
+                int width, int height, std::string& error) {
     const EGLContext previous = eglGetCurrentContext();
     const EGLDisplay previousDisplay = eglGetCurrentDisplay();
     const bool ok = OpenInOwnContext(gl, effectSource, matrix, width, height, error);
-    if (previousDisplay != EGL_NO_DISPLAY) eglMakeCurrent(previousDisplay, EGL_NO_SURFACE, EGL_NO_SURFACE, previous);
+    if (previousDisplay != EGL_NO_DISPLAY)
+        eglMakeCurrent(previousDisplay, EGL_NO_SURFACE, EGL_NO_SURFACE, previous);
     return ok;
 }
 
-double RunBareGlElimination(BareGlElimination& gl, std::vector<float>& lastRow)
-{
+double RunBareGlElimination(BareGlElimination& gl, std::vector<float>& lastRow) {
     ContextSwitch use(gl.display, gl.context);
     const int width = gl.width, height = gl.height;
     const float w = static_cast<float>(width), h = static_cast<float>(height);
@@ -229,14 +226,16 @@ double RunBareGlElimination(BareGlElimination& gl, std::vector<float>& lastRow)
     GLuint pongFramebuffer = MakeFramebuffer(pongTexture);
     GLuint in = matrixTexture, inFramebuffer = matrixFramebuffer;
     for (int k = 0; k + 1 < height; ++k) {
-        Draw(gl.row, factorFramebuffer, gl.factorQuad, 1, height, w, h, static_cast<float>(k), {{"mytex", in}});
+        Draw(gl.row, factorFramebuffer, gl.factorQuad, 1, height, w, h, static_cast<float>(k),
+             {{"mytex", in}});
         Draw(gl.subMat, pongFramebuffer, gl.matrixQuad, width, height, w, h, static_cast<float>(k),
              {{"mytex", in}, {"mytexTemp", factorTexture}});
         std::swap(in, pongTexture);
         std::swap(inFramebuffer, pongFramebuffer);
     }
     glFinish();
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 
     lastRow.assign(static_cast<size_t>(width), 0.0f);
     glBindFramebuffer(GL_FRAMEBUFFER, inFramebuffer);
@@ -248,8 +247,7 @@ double RunBareGlElimination(BareGlElimination& gl, std::vector<float>& lastRow)
     return ms;
 }
 
-void CloseBareGl(BareGlElimination& gl)
-{
+void CloseBareGl(BareGlElimination& gl) {
     if (gl.context == EGL_NO_CONTEXT) return;
     {
         ContextSwitch use(gl.display, gl.context);

@@ -33,8 +33,8 @@ struct BareGlElimination {
 
 // Compiles the effect and prepares the passes for a width x height matrix.
 // Returns false with `error` set when anything fails.
-bool OpenBareGl(BareGlElimination& gl, const std::string& effectSource, const std::vector<float>& matrix, int width,
-                int height, std::string& error);
+bool OpenBareGl(BareGlElimination& gl, const std::string& effectSource, const std::vector<float>& matrix,
+                int width, int height, std::string& error);
 
 // One elimination like DX9gpgpu::Render (zeroed factor and pong textures
 // made per call, two passes per pivot) on the uploaded input, finished on

@@ -26,25 +26,22 @@
 
 namespace {
 
-LRESULT CALLBACK BenchWindowProc(HWND hWnd, UINT msg, WPARAM wP, LPARAM lP)
-{
+LRESULT CALLBACK BenchWindowProc(HWND hWnd, UINT msg, WPARAM wP, LPARAM lP) {
     return DefWindowProcA(hWnd, msg, wP, lP);
 }
 
-HWND HostWindow()
-{
+HWND HostWindow() {
     WNDCLASSEXA windowClass = {};
     windowClass.cbSize = sizeof windowClass;
     windowClass.lpfnWndProc = BenchWindowProc;
     windowClass.lpszClassName = "kordaneBenchClass";
     RegisterClassExA(&windowClass);
-    return CreateWindowExA(0, "kordaneBenchClass", "kordane", WS_OVERLAPPEDWINDOW, 0, 0, 64, 64, nullptr, nullptr,
-                           nullptr, nullptr);
+    return CreateWindowExA(0, "kordaneBenchClass", "kordane", WS_OVERLAPPEDWINDOW, 0, 0, 64, 64, nullptr,
+                           nullptr, nullptr, nullptr);
 }
 
 // A generated input: height rows of height + 1 integers from 1 to 1001.
-std::vector<float> WriteRandomInput(int height)
-{
+std::vector<float> WriteRandomInput(int height) {
     const int width = height + 1;
     std::mt19937 generator(static_cast<unsigned>(height));
     std::uniform_int_distribution<int> draw(0, 32767);
@@ -64,28 +61,26 @@ std::vector<float> WriteRandomInput(int height)
 }
 
 // The last row's last four values as the back-end prints them.
-std::vector<double> Dx9Tail(DX9gpgpu& gpu)
-{
+std::vector<double> Dx9Tail(DX9gpgpu& gpu) {
     std::fclose(std::fopen("rows.txt", "w"));
     gpu.OutputData("rows.txt", "%.9g");
     std::ifstream in("rows.txt");
     std::vector<double> tail;
-    for (std::string value; std::getline(in, value, ',');) tail.push_back(std::strtod(value.c_str(), nullptr));
+    for (std::string value; std::getline(in, value, ',');)
+        tail.push_back(std::strtod(value.c_str(), nullptr));
     return tail;
 }
 
 // Bytes one Render moves in its passes: per pivot the factor pass reads two
 // cells and writes one per row, the update pass reads three and writes one
 // per cell; plus the zeroing of the two working textures.
-double RenderBytes(int width, int height)
-{
+double RenderBytes(int width, int height) {
     const double w = width, h = height;
     return (h - 1) * (3 * 4 * h + 4 * 4 * w * h) + 4 * h + 4 * w * h;
 }
 
 // Peak memory bandwidth by renderer name, GB/s, for the cards we expect.
-double KnownPeakGbs(const std::string& renderer)
-{
+double KnownPeakGbs(const std::string& renderer) {
     if (renderer.find("H200") != std::string::npos) return 4800;
     if (renderer.find("H100") != std::string::npos)
         return renderer.find("H100 PCIe") != std::string::npos ? 2000 : 3350;  // else SXM
@@ -93,8 +88,7 @@ double KnownPeakGbs(const std::string& renderer)
     return 0;
 }
 
-std::vector<int> ParseSizes(const char* text)
-{
+std::vector<int> ParseSizes(const char* text) {
     std::vector<int> sizes;
     std::stringstream in(text);
     for (std::string item; std::getline(in, item, ',');) sizes.push_back(std::atoi(item.c_str()));
@@ -103,21 +97,27 @@ std::vector<int> ParseSizes(const char* text)
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     bool bandwidth = false;
     std::vector<int> sizes;
     int reps = 0;
     double peakGbs = 0;
     std::string effectPath = KORDANE_EFFECT_SOURCE;
     for (int i = 1; i < argc; ++i) {
-        if (!std::strcmp(argv[i], "--bandwidth")) bandwidth = true;
-        else if (!std::strcmp(argv[i], "--sizes") && i + 1 < argc) sizes = ParseSizes(argv[++i]);
-        else if (!std::strcmp(argv[i], "--reps") && i + 1 < argc) reps = std::max(1, std::atoi(argv[++i]));
-        else if (!std::strcmp(argv[i], "--peak-gbs") && i + 1 < argc) peakGbs = std::atof(argv[++i]);
-        else if (!std::strcmp(argv[i], "--effect") && i + 1 < argc) effectPath = argv[++i];
+        if (!std::strcmp(argv[i], "--bandwidth"))
+            bandwidth = true;
+        else if (!std::strcmp(argv[i], "--sizes") && i + 1 < argc)
+            sizes = ParseSizes(argv[++i]);
+        else if (!std::strcmp(argv[i], "--reps") && i + 1 < argc)
+            reps = std::max(1, std::atoi(argv[++i]));
+        else if (!std::strcmp(argv[i], "--peak-gbs") && i + 1 < argc)
+            peakGbs = std::atof(argv[++i]);
+        else if (!std::strcmp(argv[i], "--effect") && i + 1 < argc)
+            effectPath = argv[++i];
         else {
-            std::fprintf(stderr, "usage: %s [--bandwidth] [--sizes n,n] [--reps r] [--peak-gbs x] [--effect file]\n", argv[0]);
+            std::fprintf(stderr,
+                         "usage: %s [--bandwidth] [--sizes n,n] [--reps r] [--peak-gbs x] [--effect file]\n",
+                         argv[0]);
             return 2;
         }
     }
@@ -183,16 +183,19 @@ int main(int argc, char** argv)
             same = static_cast<float>(dx9Row[i]) == glRow[static_cast<size_t>(width) - 4 + i];
 
         if (!bandwidth) {
-            std::printf("n=%d  renderer=%s  DX9 Render %.1f ms  bare GL %.1f ms  ratio %.3f (target <= 1.15)  %s\n", n,
-                        gl.renderer.c_str(), dx9Ms, glMs, dx9Ms / glMs, same ? "results equal" : "RESULTS DIFFER");
+            std::printf(
+                "n=%d  renderer=%s  DX9 Render %.1f ms  bare GL %.1f ms  ratio %.3f (target <= 1.15)  %s\n",
+                n, gl.renderer.c_str(), dx9Ms, glMs, dx9Ms / glMs, same ? "results equal" : "RESULTS DIFFER");
         } else {
             const double bytes = RenderBytes(width, height);
             const double gbs = bytes / (dx9Ms * 1e-3) / 1e9;
             const double peak = peakGbs > 0 ? peakGbs : KnownPeakGbs(gl.renderer);
-            std::printf("n=%d  renderer=%s  DX9 Render %.1f ms  %.3g GB moved  %.1f GB/s", n, gl.renderer.c_str(),
-                        dx9Ms, bytes / 1e9, gbs);
-            if (peak > 0) std::printf(" (%.1f%% of peak %.0f GB/s)", 100 * gbs / peak, peak);
-            else std::printf(" (peak unknown: pass --peak-gbs)");
+            std::printf("n=%d  renderer=%s  DX9 Render %.1f ms  %.3g GB moved  %.1f GB/s", n,
+                        gl.renderer.c_str(), dx9Ms, bytes / 1e9, gbs);
+            if (peak > 0)
+                std::printf(" (%.1f%% of peak %.0f GB/s)", 100 * gbs / peak, peak);
+            else
+                std::printf(" (peak unknown: pass --peak-gbs)");
             std::printf("  bare GL %.1f ms %.1f GB/s  %s\n", glMs, bytes / (glMs * 1e-3) / 1e9,
                         same ? "results equal" : "RESULTS DIFFER");
         }

@@ -7,8 +7,7 @@
 
 #include "hlsl/effect.h"
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc < 2) {
         std::fprintf(stderr, "usage: kordane_hlsl_bench FILE.fx [RUNS]\n");
         return 1;
@@ -33,8 +32,9 @@ int main(int argc, char** argv)
     }
     double first = ms[0];
     std::sort(ms.begin(), ms.end());
-    std::printf("compile %s (GLSL included), %d runs: first %.3f ms, median %.3f ms, p95 %.3f ms, max %.3f ms "
-                "(target < 5 ms)\n",
-                path.c_str(), runs, first, ms[ms.size() / 2], ms[ms.size() * 95 / 100], ms.back());
+    std::printf(
+        "compile %s (GLSL included), %d runs: first %.3f ms, median %.3f ms, p95 %.3f ms, max %.3f ms "
+        "(target < 5 ms)\n",
+        path.c_str(), runs, first, ms[ms.size() / 2], ms[ms.size() * 95 / 100], ms.back());
     return 0;
 }

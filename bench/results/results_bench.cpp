@@ -31,13 +31,16 @@
 namespace {
 
 int64_t NowNs() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 
 // Processor time of this thread: on a busy machine it leaves out the time
 // spent waiting for a processor, which the wall clock counts.
-int64_t ThreadCpuNs() { return ReadClockNs(CLOCK_THREAD_CPUTIME_ID); }
+int64_t ThreadCpuNs() {
+    return ReadClockNs(CLOCK_THREAD_CPUTIME_ID);
+}
 
 // A random matrix as the program generates one, with a fixed seed.
 void WriteInput(int height) {
@@ -127,7 +130,8 @@ int main(int argc, char** argv) {
         (ReadClockNs(CLOCK_PROCESS_CPUTIME_ID) - processBefore) - (ThreadCpuNs() - threadBefore);
     std::printf("other_threads_cpu_ms: %.6f\n", otherThreadsNs * 1e-6);
     std::printf("intervals_ms:");
-    for (std::size_t i = 0; i + 1 < stamps.size(); i += 2) std::printf(" %.6f", (stamps[i + 1] - stamps[i]) * 1e-6);
+    for (std::size_t i = 0; i + 1 < stamps.size(); i += 2)
+        std::printf(" %.6f", (stamps[i + 1] - stamps[i]) * 1e-6);
     std::printf("\nthread_cpu_ms:");
     for (std::size_t i = 0; i + 1 < cpuStamps.size(); i += 2)
         std::printf(" %.6f", (cpuStamps[i + 1] - cpuStamps[i]) * 1e-6);

@@ -17,8 +17,7 @@ constexpr int PROBE_SCALES = 6;
 constexpr int MULMAT_FACTOR = 3;
 
 template <typename T>
-void CpuProbe(double a, double b)
-{
+void CpuProbe(double a, double b) {
     CPUgpgpu<T> cpu;
     cpu.InputData(fileNameIn, true);
     cpu.ComputeTest(a, b);
@@ -26,8 +25,7 @@ void CpuProbe(double a, double b)
 }
 
 // Each scale opens a device of its own and writes no adapter line.
-void GpuProbe(const RunContext& run, double a, double b)
-{
+void GpuProbe(const RunContext& run, double a, double b) {
     DX9gpgpu gpu;
     gpu.InitDirect3D(run.hWnd);
     gpu.InputDataTest(fileNameIn, a, b);
@@ -38,8 +36,7 @@ void GpuProbe(const RunContext& run, double a, double b)
 
 }  // namespace
 
-void RunPrecisionComparison(const RunContext& run)
-{
+void RunPrecisionComparison(const RunContext& run) {
     {
         // The adapter line, once for the whole comparison.
         DX9gpgpu gpu;
@@ -49,7 +46,8 @@ void RunPrecisionComparison(const RunContext& run)
     double a = 30.0;
     double b = 65.0;
     for (int scale = PROBE_SCALES; scale > 0; --scale) {
-        _snprintf_s(buf, TEXT_BUFFER_SIZE, _TRUNCATE, "=====%.4f x %.4f===== ( DOUBLE / FLOAT / DX9 ) \n", a, b);
+        _snprintf_s(buf, TEXT_BUFFER_SIZE, _TRUNCATE, "=====%.4f x %.4f===== ( DOUBLE / FLOAT / DX9 ) \n", a,
+                    b);
         OutputNote(buf);
         CpuProbe<double>(a, b);
         CpuProbe<float>(a, b);
@@ -60,8 +58,7 @@ void RunPrecisionComparison(const RunContext& run)
     }
 }
 
-void RunMulMatComparison(const RunContext& run)
-{
+void RunMulMatComparison(const RunContext& run) {
     // The CPU object keeps its matrices through the GPU half and goes last.
     CPUgpgpu<float> cpu;
     RunTimedSection(

@@ -5,16 +5,14 @@
 #include "gpu_sections.h"
 #include "timed_section.h"
 
-void PrepareGpuSection(DX9gpgpu& gpu, const RunContext& run)
-{
+void PrepareGpuSection(DX9gpgpu& gpu, const RunContext& run) {
     gpu.InitDirect3D(run.hWnd);
     gpu.LogInfo();
     gpu.InputData(fileNameIn, false, 0.0, 0.0);
     UpdateWindow(run.hWnd);
 }
 
-void RunDx9Section(const RunContext& run)
-{
+void RunDx9Section(const RunContext& run) {
     DX9gpgpu gpu;
     RunTimedSection(
         gpu, {"DX9", "float", SectionWork::Elimination, true}, "DX9:\n",

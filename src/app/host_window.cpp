@@ -23,21 +23,18 @@ void WindowCreate(HINSTANCE hThisInst, HWND& hWnd) {
     wcl.hIconSm = LoadIconA(nullptr, IDI_WINLOGO);
     if (!RegisterClassExA(&wcl)) Error("Window class can't be registered", true, 0);
 
-    hWnd = CreateWindowExA(0, className, "kordane", WS_OVERLAPPEDWINDOW, 0, 0, 64, 64, nullptr, nullptr, hThisInst,
-                           nullptr);
+    hWnd = CreateWindowExA(0, className, "kordane", WS_OVERLAPPEDWINDOW, 0, 0, 64, 64, nullptr, nullptr,
+                           hThisInst, nullptr);
 }
 
 LRESULT CALLBACK WinProc(HWND hWnd, UINT msg, WPARAM wP, LPARAM lP) {
     switch (msg) {
     case WM_DESTROY:
-    case WM_CLOSE:
-        PostQuitMessage(0);
-        return 0;
+    case WM_CLOSE: PostQuitMessage(0); return 0;
     case WM_KEYUP:
         if (wP == VK_ESCAPE) PostQuitMessage(0);
         return 0;
-    default:
-        return DefWindowProcA(hWnd, msg, wP, lP);
+    default: return DefWindowProcA(hWnd, msg, wP, lP);
     }
 }
 

@@ -27,8 +27,8 @@ int ListAdapters() {
     if (adapters.empty())
         std::printf("no graphics adapter: no EGL device gives an OpenGL 3.3 core context\n");
     for (const KordaneAdapterInfo& a : adapters)
-        std::printf("adapter %d: %s | vendor: %s | GL: %s | EGL driver: %s%s\n", a.index,
-                    a.renderer.c_str(), a.vendor.c_str(), a.glVersion.c_str(), a.eglDriver.c_str(),
+        std::printf("adapter %d: %s | vendor: %s | GL: %s | EGL driver: %s%s\n", a.index, a.renderer.c_str(),
+                    a.vendor.c_str(), a.glVersion.c_str(), a.eglDriver.c_str(),
                     a.software ? " | software" : "");
     std::string reason;
     const int chosen = KordaneChosenAdapter(&reason);

@@ -39,7 +39,8 @@ void CheckEliminationWidth(const InputHeader& header) {
     // The elimination reads column i of every row for pivot i < height - 1,
     // so a matrix narrower than height - 1 columns cannot be worked on. The
     // notices, PRECCOMP and MULMAT need no such width.
-    if ((computeStyle & STYLE_ELIMINATION) && header.width < header.height - 1) Error(kInvalidHeader, true, 0);
+    if ((computeStyle & STYLE_ELIMINATION) && header.width < header.height - 1)
+        Error(kInvalidHeader, true, 0);
 }
 
 RunContext RunPreamble(HINSTANCE hThisInst) {
@@ -48,8 +49,8 @@ RunContext RunPreamble(HINSTANCE hThisInst) {
     EmptyReportFile("output.txt");
 
     InputHeader header = ReadInputHeader();
-    _snprintf_s(buf, TEXT_BUFFER_SIZE, _TRUNCATE, "size: %d x %d\niterations: %d\nipnut div: %d\n\n", header.width,
-                header.height, computeIter, 1);
+    _snprintf_s(buf, TEXT_BUFFER_SIZE, _TRUNCATE, "size: %d x %d\niterations: %d\nipnut div: %d\n\n",
+                header.width, header.height, computeIter, 1);
     OutputNote(buf);
     CheckPrecisionComparisonSize(header);
     CheckEliminationWidth(header);

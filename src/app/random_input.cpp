@@ -16,7 +16,9 @@ int Draw() {
     return std::rand() >> 16;
 }
 
-void CannotGenerate() { Error("Can't generate input.txt", true, 0); }
+void CannotGenerate() {
+    Error("Can't generate input.txt", true, 0);
+}
 
 }  // namespace
 

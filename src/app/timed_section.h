@@ -18,15 +18,17 @@
 #include "results/section_recorder.h"
 
 // The tick count, an unsigned 32-bit count widened without sign.
-inline int64_t ReadTicks() { return static_cast<int64_t>(static_cast<uint64_t>(GetTickCount())); }
+inline int64_t ReadTicks() {
+    return static_cast<int64_t>(static_cast<uint64_t>(GetTickCount()));
+}
 
 // `prepare(backend)` does what comes between the title and the loop
 // (InitDirect3D, LogInfo, InputData, UpdateWindow on the GPU; LogInfo and
 // InputData on the CPU); `compute(backend)` is the measured operation.
 // `readTicks` reads the clock; tests hand in a clock of their own.
 template <class Backend, class Prepare, class Compute, class Clock = int64_t (*)()>
-void RunTimedSection(Backend& backend, const SectionTag& tag, const char* title, Prepare prepare, Compute compute,
-                     Clock readTicks = ReadTicks) {
+void RunTimedSection(Backend& backend, const SectionTag& tag, const char* title, Prepare prepare,
+                     Compute compute, Clock readTicks = ReadTicks) {
     OutputNote(title);
     prepare(backend);
     SectionRecorder recorder(tag);
@@ -49,7 +51,8 @@ void RunTimedSection(Backend& backend, const SectionTag& tag, const char* title,
         if (i == 0 || last) backend.OutputData(fileNameOut, nullptr);
         OutputTime(t0, t1, last);
         if constexpr (requires { VerifyBackend(backend, 0.0); })
-            if (last && recorder.Verifies()) recorder.SetVerification(VerifyBackend(backend, recorder.Epsilon()));
+            if (last && recorder.Verifies())
+                recorder.SetVerification(VerifyBackend(backend, recorder.Epsilon()));
         backend.ReloadData();
     }
     recorder.Finish();

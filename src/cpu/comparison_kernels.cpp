@@ -30,6 +30,10 @@ void MultiplyMatrix(double* data, std::size_t count, int mul) {
     for (std::size_t k = 0; k < count; ++k) data[k] = data[k] * m;
 }
 
-void WritePrecisionProbe(float* data, std::size_t count, double a, double b) { Probe(data, count, a, b); }
+void WritePrecisionProbe(float* data, std::size_t count, double a, double b) {
+    Probe(data, count, a, b);
+}
 
-void WritePrecisionProbe(double* data, std::size_t count, double a, double b) { Probe(data, count, a, b); }
+void WritePrecisionProbe(double* data, std::size_t count, double a, double b) {
+    Probe(data, count, a, b);
+}

@@ -143,7 +143,8 @@ void CPUgpgpu<T>::OutputData(T* src, int w, int h, const char* fileName, const c
     }
     const T* matrix = src ? src : data;
     // The own matrix is never read outside its array, whatever size asked.
-    if (!src && h > 0 && (w < 0 || static_cast<int64_t>(h) * w > static_cast<int64_t>(ElementCount(*this)))) h = 0;
+    if (!src && h > 0 && (w < 0 || static_cast<int64_t>(h) * w > static_cast<int64_t>(ElementCount(*this))))
+        h = 0;
     const T* lastRow = matrix;
     if (h > 0 && w > 0) lastRow = matrix + static_cast<std::size_t>(h - 1) * static_cast<std::size_t>(w);
     OutputResultRows(fileName, precision, lastRow, w, h, src ? &dbgCnt : nullptr);

@@ -7,9 +7,9 @@
 
 bool EliminationPathSupported(EliminationPath path) {
     switch (path) {
-        case EliminationPath::Baseline: return true;
-        case EliminationPath::Avx2: return __builtin_cpu_supports("avx2");
-        case EliminationPath::Avx512: return __builtin_cpu_supports("avx512f");
+    case EliminationPath::Baseline: return true;
+    case EliminationPath::Avx2: return __builtin_cpu_supports("avx2");
+    case EliminationPath::Avx512: return __builtin_cpu_supports("avx512f");
     }
     return false;
 }
@@ -25,9 +25,9 @@ EliminationPath BestEliminationPath() {
 
 const char* EliminationPathName(EliminationPath path) {
     switch (path) {
-        case EliminationPath::Baseline: return "baseline";
-        case EliminationPath::Avx2: return "avx2";
-        case EliminationPath::Avx512: return "avx512";
+    case EliminationPath::Baseline: return "baseline";
+    case EliminationPath::Avx2: return "avx2";
+    case EliminationPath::Avx512: return "avx512";
     }
     return "unknown";
 }
@@ -48,9 +48,9 @@ bool RunBlocked(T* data, int width, int height, EliminationPath path, double* sc
     if (steps == 0) return true;
     if (sizeof(T) == sizeof(float) && !scratch) return false;
     switch (path) {
-        case EliminationPath::Baseline: EliminateBlockedBaseline(data, width, height, steps, scratch); break;
-        case EliminationPath::Avx2: EliminateBlockedAvx2(data, width, height, steps, scratch); break;
-        case EliminationPath::Avx512: EliminateBlockedAvx512(data, width, height, steps, scratch); break;
+    case EliminationPath::Baseline: EliminateBlockedBaseline(data, width, height, steps, scratch); break;
+    case EliminationPath::Avx2: EliminateBlockedAvx2(data, width, height, steps, scratch); break;
+    case EliminationPath::Avx512: EliminateBlockedAvx512(data, width, height, steps, scratch); break;
     }
     return true;
 }

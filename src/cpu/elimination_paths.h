@@ -34,9 +34,15 @@ void FinishBlockRowsRightAvx512(float* data, int width, int k0, int k1, int from
                                 const double (*factors)[kBlockPivots], double* scratch);
 void FinishBlockRowsRightAvx512(double* data, int width, int k0, int k1, int from, int to,
                                 const double (*factors)[kBlockPivots], double* scratch);
-void UpdateRowsBelowBaseline(float* data, int width, int k0, int k1, int firstRow, int endRow, const double* scratch);
-void UpdateRowsBelowBaseline(double* data, int width, int k0, int k1, int firstRow, int endRow, const double* scratch);
-void UpdateRowsBelowAvx2(float* data, int width, int k0, int k1, int firstRow, int endRow, const double* scratch);
-void UpdateRowsBelowAvx2(double* data, int width, int k0, int k1, int firstRow, int endRow, const double* scratch);
-void UpdateRowsBelowAvx512(float* data, int width, int k0, int k1, int firstRow, int endRow, const double* scratch);
-void UpdateRowsBelowAvx512(double* data, int width, int k0, int k1, int firstRow, int endRow, const double* scratch);
+void UpdateRowsBelowBaseline(float* data, int width, int k0, int k1, int firstRow, int endRow,
+                             const double* scratch);
+void UpdateRowsBelowBaseline(double* data, int width, int k0, int k1, int firstRow, int endRow,
+                             const double* scratch);
+void UpdateRowsBelowAvx2(float* data, int width, int k0, int k1, int firstRow, int endRow,
+                         const double* scratch);
+void UpdateRowsBelowAvx2(double* data, int width, int k0, int k1, int firstRow, int endRow,
+                         const double* scratch);
+void UpdateRowsBelowAvx512(float* data, int width, int k0, int k1, int firstRow, int endRow,
+                           const double* scratch);
+void UpdateRowsBelowAvx512(double* data, int width, int k0, int k1, int firstRow, int endRow,
+                           const double* scratch);

@@ -24,9 +24,11 @@ void EliminatePlain(T* data, int width, int height, T* factor) {
         // All factors first: the updates below use the matrix as it stood
         // at the start of this step.
         for (int r = 0; r < height; ++r)
-            factor[r] = static_cast<T>(static_cast<double>(data[static_cast<std::size_t>(r) * w + i]) / pivot);
+            factor[r] =
+                static_cast<T>(static_cast<double>(data[static_cast<std::size_t>(r) * w + i]) / pivot);
         for (int r = i + 1; r < height; ++r)
-            UpdateRowSpan(data + static_cast<std::size_t>(r) * w, pivotRow, static_cast<double>(factor[r]), i, width);
+            UpdateRowSpan(data + static_cast<std::size_t>(r) * w, pivotRow, static_cast<double>(factor[r]), i,
+                          width);
     }
 }
 

@@ -27,7 +27,8 @@ inline T UpdatedElement(T value, T pivotValue, double factor) {
 
 template <class T>
 inline T UpdatedElementPivotFirst(T value, T pivotValue, double factor) {
-    return static_cast<T>(static_cast<double>(value) - PivotFirstProduct(static_cast<double>(pivotValue), factor));
+    return static_cast<T>(static_cast<double>(value) -
+                          PivotFirstProduct(static_cast<double>(pivotValue), factor));
 }
 
 // Columns [from, to) of `row` updated with pivot row `pivotRow` and factor f.

@@ -42,14 +42,14 @@ struct PathKernels {
 
 template <class T>
 PathKernels<T> KernelsFor(EliminationPath path) {
-    using Finish = void (*)(T*, int, int, int, int, int, const double (*)[kBlockPivots], double*);
+    using Finish = void (*)(T*, int, int, int, int, int, const double(*)[kBlockPivots], double*);
     using Below = void (*)(T*, int, int, int, int, int, const double*);
     switch (path) {
-        case EliminationPath::Avx2:
-            return {static_cast<Finish>(FinishBlockRowsRightAvx2), static_cast<Below>(UpdateRowsBelowAvx2)};
-        case EliminationPath::Avx512:
-            return {static_cast<Finish>(FinishBlockRowsRightAvx512), static_cast<Below>(UpdateRowsBelowAvx512)};
-        case EliminationPath::Baseline: break;
+    case EliminationPath::Avx2:
+        return {static_cast<Finish>(FinishBlockRowsRightAvx2), static_cast<Below>(UpdateRowsBelowAvx2)};
+    case EliminationPath::Avx512:
+        return {static_cast<Finish>(FinishBlockRowsRightAvx512), static_cast<Below>(UpdateRowsBelowAvx512)};
+    case EliminationPath::Baseline: break;
     }
     return {static_cast<Finish>(FinishBlockRowsRightBaseline), static_cast<Below>(UpdateRowsBelowBaseline)};
 }
@@ -69,7 +69,9 @@ void BlockTriangle(T* a, std::size_t w, int k0, int k1, double (*factors)[kBlock
     }
 }
 
-int DivideUp(int a, int b) { return (a + b - 1) / b; }
+int DivideUp(int a, int b) {
+    return (a + b - 1) / b;
+}
 
 // One count, on a cache line of its own.
 struct alignas(64) Counter {
@@ -90,7 +92,8 @@ struct PhaseCounts {
 constexpr int kSpinsBeforeSleep = 4000;
 
 void CompleteTask(const PhaseCounts& phase, int tasks) {
-    if (phase.Done().value.fetch_add(1, std::memory_order_acq_rel) + 1 == tasks) phase.Done().value.notify_all();
+    if (phase.Done().value.fetch_add(1, std::memory_order_acq_rel) + 1 == tasks)
+        phase.Done().value.notify_all();
 }
 
 // Returns once all `tasks` of the phase are done; what they wrote is
@@ -169,7 +172,8 @@ struct TeamElimination {
                  j = claims.fetch_add(1, std::memory_order_relaxed)) {
                 const int g = first + j * members;
                 const int row = g * batch > k2 ? g * batch : k2;
-                path.rowsBelow(a, width, k0, k1, row, height - g * batch > batch ? (g + 1) * batch : height, scratch);
+                path.rowsBelow(a, width, k0, k1, row, height - g * batch > batch ? (g + 1) * batch : height,
+                               scratch);
                 CompleteTask(phase, tasks);
             }
         }
@@ -197,7 +201,8 @@ bool RunTeam(T* data, int width, int height, EliminationPath path, double* scrat
     const std::size_t countsPerPhase = static_cast<std::size_t>(TeamElimination<T>::CountsPerPhase(members));
     std::unique_ptr<Counter[]> counts(new (std::nothrow) Counter[phases * countsPerPhase]);
     if (!counts) return false;
-    TeamElimination<T> work{data, width, height, steps, scratch, KernelsFor<T>(path), members, counts.get(), {}};
+    TeamElimination<T> work{data,    width,        height, steps, scratch, KernelsFor<T>(path),
+                            members, counts.get(), {}};
     BlockTriangle(data, static_cast<std::size_t>(width), 0, work.BlockEnd(0), work.factors);
     team.Run(work);
     return true;

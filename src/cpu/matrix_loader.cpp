@@ -21,9 +21,13 @@
 namespace {
 
 // The white space of the C locale: what the scan's directives skip.
-inline bool IsScanSpace(unsigned char ch) { return ch == ' ' || (ch >= '\t' && ch <= '\r'); }
+inline bool IsScanSpace(unsigned char ch) {
+    return ch == ' ' || (ch >= '\t' && ch <= '\r');
+}
 
-inline bool IsDigit(unsigned char ch) { return static_cast<unsigned char>(ch - '0') < 10; }
+inline bool IsDigit(unsigned char ch) {
+    return static_cast<unsigned char>(ch - '0') < 10;
+}
 
 // Longer tokens go to the scan: it keeps them from overflowing or
 // underflowing the conversion here.
@@ -41,7 +45,8 @@ const char* ConvertPlain(const char* p, const char* end, float& value) {
     const char* digits = p;
     // Short integers, the generator's values: exact without conversion.
     std::uint32_t small = 0;
-    while (p < end && IsDigit(*p) && p - digits < 8) small = small * 10 + static_cast<std::uint32_t>(*p++ - '0');
+    while (p < end && IsDigit(*p) && p - digits < 8)
+        small = small * 10 + static_cast<std::uint32_t>(*p++ - '0');
     if (p > digits && p - digits < 8 && (p == end || IsScanSpace(*p))) {
         const float magnitude = static_cast<float>(small);
         value = negative ? -magnitude : magnitude;
@@ -90,7 +95,7 @@ struct TextWindow {
     const char* p = nullptr;
     char* end = nullptr;
     long endOffset = 0;
-    bool atEnd = false;               // the file has nothing more (or can't be read further)
+    bool atEnd = false;                 // the file has nothing more (or can't be read further)
     std::FILE* memoryStream = nullptr;  // the scan over the buffer, made when unusual text needs it
     char memoryStreamBuffer[64];
 };
@@ -208,10 +213,12 @@ void Scan(std::FILE* file, T* values, std::size_t count, float& temp, std::size_
 
 }  // namespace
 
-void ScanMatrixValues(std::FILE* file, float* values, std::size_t count, float& temp, std::size_t bufferBytes) {
+void ScanMatrixValues(std::FILE* file, float* values, std::size_t count, float& temp,
+                      std::size_t bufferBytes) {
     Scan(file, values, count, temp, bufferBytes);
 }
 
-void ScanMatrixValues(std::FILE* file, double* values, std::size_t count, float& temp, std::size_t bufferBytes) {
+void ScanMatrixValues(std::FILE* file, double* values, std::size_t count, float& temp,
+                      std::size_t bufferBytes) {
     Scan(file, values, count, temp, bufferBytes);
 }

@@ -22,6 +22,10 @@ T* Allocate(int64_t count) {
 
 }  // namespace
 
-float* AllocateGuarded(int64_t count, float*) { return Allocate<float>(count); }
+float* AllocateGuarded(int64_t count, float*) {
+    return Allocate<float>(count);
+}
 
-double* AllocateGuarded(int64_t count, double*) { return Allocate<double>(count); }
+double* AllocateGuarded(int64_t count, double*) {
+    return Allocate<double>(count);
+}

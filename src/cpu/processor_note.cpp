@@ -14,15 +14,15 @@ constexpr DWORD kValueBufferSize = 1024;
 
 std::string ProcessorNote() {
     HKEY key = nullptr;
-    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, "Hardware\\Description\\System\\CentralProcessor\\0", 0, KEY_QUERY_VALUE,
-                      &key) != ERROR_SUCCESS) {
+    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, "Hardware\\Description\\System\\CentralProcessor\\0", 0,
+                      KEY_QUERY_VALUE, &key) != ERROR_SUCCESS) {
         return "Unknown\n\n";
     }
     std::string note(1, ' ');
     char value[kValueBufferSize] = {};
     DWORD size = kValueBufferSize;
-    if (RegQueryValueExA(key, "ProcessorNameString", nullptr, nullptr, reinterpret_cast<LPBYTE>(value), &size) ==
-        ERROR_SUCCESS) {
+    if (RegQueryValueExA(key, "ProcessorNameString", nullptr, nullptr, reinterpret_cast<LPBYTE>(value),
+                         &size) == ERROR_SUCCESS) {
         // The text may come without its terminator: never read past
         // what the query returned.
         const std::size_t length = size < kValueBufferSize ? size : kValueBufferSize;
@@ -33,7 +33,8 @@ std::string ProcessorNote() {
     note += " ( ";
     std::memset(value, 0, sizeof value);
     size = kValueBufferSize;
-    if (RegQueryValueExA(key, "~MHz", nullptr, nullptr, reinterpret_cast<LPBYTE>(value), &size) == ERROR_SUCCESS) {
+    if (RegQueryValueExA(key, "~MHz", nullptr, nullptr, reinterpret_cast<LPBYTE>(value), &size) ==
+        ERROR_SUCCESS) {
         int32_t mhz = 0;
         std::memcpy(&mhz, value, sizeof mhz);
         char text[kValueBufferSize] = {};

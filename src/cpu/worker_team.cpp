@@ -55,7 +55,8 @@ bool WorkerTeam::Join() {
     unsigned state = joined.load(std::memory_order_acquire);
     do {
         if (state & kClosed) return false;
-    } while (!joined.compare_exchange_weak(state, state + 1, std::memory_order_acq_rel, std::memory_order_acquire));
+    } while (!joined.compare_exchange_weak(state, state + 1, std::memory_order_acq_rel,
+                                           std::memory_order_acquire));
     return true;
 }
 

@@ -4,8 +4,7 @@
 #include "dx9_helpers.h"
 #include "kordane_adapters.h"
 
-std::string CreateDeviceFailureText()
-{
+std::string CreateDeviceFailureText() {
     std::string reason;
     if (KordaneChosenAdapter(&reason) >= 0)
         return "CreateDevice() failed! Window size equal to zero or no DirectX 9 installed.\nError nr: %d";

@@ -6,14 +6,13 @@
 #include "report/report.h"
 
 void DX9gpgpu::RenderOneTechnique(int w, int h, float colorW, const char* technique,
-                                  const _CUVERTEX* vertices, UINT primitiveCount, bool clearFirst)
-{
+                                  const _CUVERTEX* vertices, UINT primitiveCount, bool clearFirst) {
     ReplaceEffect();
 
     IDirect3DTexture9* pTexNew = nullptr;
     IDirect3DSurface9* pSurfNew = nullptr;
-    if (FAILED(D3DXCreateTexture(pDevice, static_cast<UINT>(w), static_cast<UINT>(h), 1, D3DUSAGE_RENDERTARGET,
-                                 D3DFMT_R32F, D3DPOOL_DEFAULT, &pTexNew))) {
+    if (FAILED(D3DXCreateTexture(pDevice, static_cast<UINT>(w), static_cast<UINT>(h), 1,
+                                 D3DUSAGE_RENDERTARGET, D3DFMT_R32F, D3DPOOL_DEFAULT, &pTexNew))) {
         Error("Error, couldn't create pong texture", true, 0);
         return;
     }
@@ -50,15 +49,13 @@ void DX9gpgpu::RenderOneTechnique(int w, int h, float colorW, const char* techni
     ReleaseAndNull(pSurfOld);
 }
 
-void DX9gpgpu::RenderTest(int w, int h)
-{
+void DX9gpgpu::RenderTest(int w, int h) {
     _CUVERTEX quad[4];
     BuildTargetQuad(quad, w, h);
     RenderOneTechnique(w, h, 1.0f, "poctyTest", quad, 2, true);
 }
 
-void DX9gpgpu::RenderMulMat(int w, int h, int mul)
-{
+void DX9gpgpu::RenderMulMat(int w, int h, int mul) {
     _CUVERTEX triangle[3];
     BuildCoverTriangle(triangle, w, h);
     RenderOneTechnique(w, h, static_cast<float>(mul), "poctyMulMat", triangle, 1, false);

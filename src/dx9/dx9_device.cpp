@@ -9,14 +9,22 @@
 int DX9gpgpu::dbgCnt = 0;
 
 DX9gpgpu::DX9gpgpu()
-    : pD3D(nullptr), pEffect(nullptr), pTexIn(nullptr), pTexRel(nullptr), pTexTemp(nullptr),
-      pTexPong(nullptr), pSurfIn(nullptr), pSurfTemp(nullptr), pSurfPong(nullptr), caps(),
-      pDevice(nullptr), width(0), height(0), pLockedRow(nullptr)
-{
-}
+    : pD3D(nullptr),
+      pEffect(nullptr),
+      pTexIn(nullptr),
+      pTexRel(nullptr),
+      pTexTemp(nullptr),
+      pTexPong(nullptr),
+      pSurfIn(nullptr),
+      pSurfTemp(nullptr),
+      pSurfPong(nullptr),
+      caps(),
+      pDevice(nullptr),
+      width(0),
+      height(0),
+      pLockedRow(nullptr) {}
 
-DX9gpgpu::~DX9gpgpu()
-{
+DX9gpgpu::~DX9gpgpu() {
     ReleasePassTimer(passTimer);
     ReleaseAndNull(pEffect);
     ReleaseAndNull(pTexIn);
@@ -26,8 +34,7 @@ DX9gpgpu::~DX9gpgpu()
     ReleaseAndNull(pD3D);
 }
 
-void DX9gpgpu::InitDirect3D(HWND hWnd)
-{
+void DX9gpgpu::InitDirect3D(HWND hWnd) {
     pD3D = Direct3DCreate9(D3D_SDK_VERSION);
     if (pD3D == nullptr) {
         Error("Error, couldn't initialize DirectX!?!", true, 0);
@@ -80,8 +87,7 @@ void DX9gpgpu::InitDirect3D(HWND hWnd)
     pEffect = LoadEffectFile(pDevice);
 }
 
-void DX9gpgpu::LogInfo()
-{
+void DX9gpgpu::LogInfo() {
     D3DADAPTER_IDENTIFIER9 identifier = {};
     if (FAILED(pD3D->GetAdapterIdentifier(D3DADAPTER_DEFAULT, 0, &identifier))) {
         std::snprintf(identifier.Description, sizeof identifier.Description, "%s", "Unknown adapter");
@@ -91,8 +97,7 @@ void DX9gpgpu::LogInfo()
     OutputNote(buf);
 }
 
-void DX9gpgpu::ReplaceEffect()
-{
+void DX9gpgpu::ReplaceEffect() {
     ID3DXEffect* pNewEffect = LoadEffectFile(pDevice);
     ReleaseAndNull(pEffect);
     pEffect = pNewEffect;

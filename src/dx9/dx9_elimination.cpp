@@ -8,21 +8,20 @@
 #include "report/report.h"
 #include "results/pivot_progress.h"
 
-void DX9gpgpu::Render(int w, int h)
-{
+void DX9gpgpu::Render(int w, int h) {
     _CUVERTEX quad[4];
     BuildTargetQuad(quad, w, h);
 
-    if (FAILED(D3DXCreateTexture(pDevice, static_cast<UINT>(1), static_cast<UINT>(h), 1, D3DUSAGE_RENDERTARGET,
-                                 D3DFMT_R32F, D3DPOOL_DEFAULT, &pTexTemp))) {
+    if (FAILED(D3DXCreateTexture(pDevice, static_cast<UINT>(1), static_cast<UINT>(h), 1,
+                                 D3DUSAGE_RENDERTARGET, D3DFMT_R32F, D3DPOOL_DEFAULT, &pTexTemp))) {
         Error("Error, couldn't create temp texture", true, 0);
         return;
     }
     ClearTexture(pTexTemp, 1, h);
     pTexTemp->GetSurfaceLevel(0, &pSurfTemp);
 
-    if (FAILED(D3DXCreateTexture(pDevice, static_cast<UINT>(w), static_cast<UINT>(h), 1, D3DUSAGE_RENDERTARGET,
-                                 D3DFMT_R32F, D3DPOOL_DEFAULT, &pTexPong))) {
+    if (FAILED(D3DXCreateTexture(pDevice, static_cast<UINT>(w), static_cast<UINT>(h), 1,
+                                 D3DUSAGE_RENDERTARGET, D3DFMT_R32F, D3DPOOL_DEFAULT, &pTexPong))) {
         Error("Error, couldn't create pong texture", true, 0);
         return;
     }

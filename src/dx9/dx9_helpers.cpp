@@ -5,8 +5,7 @@
 
 #include "report/report.h"
 
-std::string EscapeFormat(const char* text)
-{
+std::string EscapeFormat(const char* text) {
     std::string escaped;
     for (const char* c = text; *c != '\0'; ++c) {
         escaped += *c;
@@ -15,8 +14,7 @@ std::string EscapeFormat(const char* text)
     return escaped;
 }
 
-ID3DXEffect* LoadEffectFile(IDirect3DDevice9* pDevice)
-{
+ID3DXEffect* LoadEffectFile(IDirect3DDevice9* pDevice) {
     ID3DXEffect* pNewEffect = nullptr;
     ID3DXBuffer* pMessages = nullptr;
     HRESULT hr = D3DXCreateEffectFromFileA(pDevice, DX9_EFFECT_FILE, nullptr, nullptr, 0, nullptr,
@@ -34,8 +32,7 @@ ID3DXEffect* LoadEffectFile(IDirect3DDevice9* pDevice)
     return pNewEffect;
 }
 
-bool SetPassInputs(ID3DXEffect* pEffect, const D3DXVECTOR4& color1, IDirect3DTexture9* pTexIn)
-{
+bool SetPassInputs(ID3DXEffect* pEffect, const D3DXVECTOR4& color1, IDirect3DTexture9* pTexIn) {
     if (FAILED(pEffect->SetVector(pEffect->GetParameterByName(nullptr, "COLOR1"), &color1))) {
         Error("Error, couldn't SetVector", true, 0);
         return false;
@@ -48,8 +45,7 @@ bool SetPassInputs(ID3DXEffect* pEffect, const D3DXVECTOR4& color1, IDirect3DTex
 }
 
 void RunPasses(ID3DXEffect* pEffect, IDirect3DDevice9* pDevice, const _CUVERTEX* vertices,
-               UINT primitiveCount)
-{
+               UINT primitiveCount) {
     UINT passes = 0;
     if (FAILED(pEffect->Begin(&passes, 0))) return;
     for (UINT pass = 0; pass < passes; ++pass) {
@@ -61,8 +57,7 @@ void RunPasses(ID3DXEffect* pEffect, IDirect3DDevice9* pDevice, const _CUVERTEX*
     pEffect->End();
 }
 
-int TruncateToInt(double value)
-{
+int TruncateToInt(double value) {
     if (std::isnan(value)) return 0;
     if (value <= static_cast<double>(INT_MIN)) return INT_MIN;
     // 2^31 is the first double above the range; everything below it
@@ -71,8 +66,7 @@ int TruncateToInt(double value)
     return static_cast<int>(value);
 }
 
-void BuildTargetQuad(_CUVERTEX quad[4], int width, int height)
-{
+void BuildTargetQuad(_CUVERTEX quad[4], int width, int height) {
     const float right = static_cast<float>(width) - 0.5f;
     const float bottom = static_cast<float>(height) - 0.5f;
     quad[0] = {-0.5f, -0.5f, 0.0f, 1.0f, 0.0f, 0.0f};
@@ -81,8 +75,7 @@ void BuildTargetQuad(_CUVERTEX quad[4], int width, int height)
     quad[3] = {right, bottom, 0.0f, 1.0f, 1.0f, 1.0f};
 }
 
-void BuildCoverTriangle(_CUVERTEX triangle[3], int width, int height)
-{
+void BuildCoverTriangle(_CUVERTEX triangle[3], int width, int height) {
     const float right = 2.0f * (static_cast<float>(width) - 0.5f);
     const float bottom = 2.0f * (static_cast<float>(height) - 0.5f);
     triangle[0] = {-0.5f, -0.5f, 0.0f, 1.0f, 0.0f, 0.0f};

@@ -44,8 +44,7 @@ void BuildCoverTriangle(_CUVERTEX triangle[3], int width, int height);
 
 // Releases a counted reference and empties its slot.
 template <typename T>
-void ReleaseAndNull(T*& p)
-{
+void ReleaseAndNull(T*& p) {
     if (p != nullptr) {
         p->Release();
         p = nullptr;

@@ -10,15 +10,13 @@
 namespace {
 
 // A locked staging texture's rows lie Pitch bytes apart.
-int FloatStride(const D3DLOCKED_RECT& locked)
-{
+int FloatStride(const D3DLOCKED_RECT& locked) {
     return locked.Pitch / static_cast<int>(sizeof(float));
 }
 
 }  // namespace
 
-IDirect3DTexture9* DX9gpgpu::CreateStagingTexture(int w, int h)
-{
+IDirect3DTexture9* DX9gpgpu::CreateStagingTexture(int w, int h) {
     IDirect3DTexture9* pStaging = nullptr;
     if (w <= 0 || h <= 0 ||
         FAILED(D3DXCreateTexture(pDevice, static_cast<UINT>(w), static_cast<UINT>(h), 1, 0, D3DFMT_R32F,
@@ -29,8 +27,7 @@ IDirect3DTexture9* DX9gpgpu::CreateStagingTexture(int w, int h)
     return pStaging;
 }
 
-void DX9gpgpu::InputData(const char* fileName, bool int_test, double a, double b)
-{
+void DX9gpgpu::InputData(const char* fileName, bool int_test, double a, double b) {
     FILE* file = OpenInputFile(fileName);
     if (file == nullptr) Help();
 
@@ -91,13 +88,11 @@ void DX9gpgpu::InputData(const char* fileName, bool int_test, double a, double b
     pTexRel->UnlockRect(0);
 }
 
-void DX9gpgpu::InputDataTest(const char* fileName, double a, double b)
-{
+void DX9gpgpu::InputDataTest(const char* fileName, double a, double b) {
     InputData(fileName, true, a, b);
 }
 
-void DX9gpgpu::ReloadData()
-{
+void DX9gpgpu::ReloadData() {
     // The whole-texture lock marks the whole staging copy for the upload.
     D3DLOCKED_RECT locked = {};
     pTexRel->LockRect(0, &locked, nullptr, 0);
@@ -108,8 +103,7 @@ void DX9gpgpu::ReloadData()
     pTexRel->UnlockRect(0);
 }
 
-void DX9gpgpu::ClearTexture(IDirect3DTexture9* pClearTex, int w, int h)
-{
+void DX9gpgpu::ClearTexture(IDirect3DTexture9* pClearTex, int w, int h) {
     IDirect3DTexture9* pZeros = CreateStagingTexture(w, h);
     D3DLOCKED_RECT locked = {};
     if (pZeros == nullptr || FAILED(pZeros->LockRect(0, &locked, nullptr, 0))) {
@@ -131,8 +125,7 @@ void DX9gpgpu::ClearTexture(IDirect3DTexture9* pClearTex, int w, int h)
 }
 
 void DX9gpgpu::OutputData(IDirect3DSurface9* src, int w, int h, bool first_int, const char* fileName,
-                          const char* precision)
-{
+                          const char* precision) {
     IDirect3DSurface9* pRead = pSurfIn;
     if (w == -1 && h == -1) {
         w = width;
@@ -166,8 +159,7 @@ void DX9gpgpu::OutputData(IDirect3DSurface9* src, int w, int h, bool first_int, 
         // Integer form: every value of the last row, truncated, no line end.
         FILE* file = OpenForAppend(fileName);
         for (int column = 0; column < w; ++column) {
-            std::fprintf(file, column + 1 < w ? "%d, " : "%d",
-                         TruncateToInt(lastRow[column]));
+            std::fprintf(file, column + 1 < w ? "%d, " : "%d", TruncateToInt(lastRow[column]));
         }
         CloseAfterAppend(file);
     } else {
@@ -179,7 +171,6 @@ void DX9gpgpu::OutputData(IDirect3DSurface9* src, int w, int h, bool first_int, 
     pStaging->Release();
 }
 
-void DX9gpgpu::OutputData(const char* fileName, const char* precision)
-{
+void DX9gpgpu::OutputData(const char* fileName, const char* precision) {
     OutputData(nullptr, -1, -1, false, fileName, precision);
 }

@@ -10,29 +10,26 @@
 namespace {
 
 // Copies a locked width x height R32F level into `out`, row by row.
-void CopyLocked(const D3DLOCKED_RECT& locked, int w, int h, std::vector<float>& out)
-{
+void CopyLocked(const D3DLOCKED_RECT& locked, int w, int h, std::vector<float>& out) {
     out.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
     for (int row = 0; row < h; ++row) {
-        const auto* src = static_cast<const unsigned char*>(locked.pBits) + static_cast<size_t>(row) * locked.Pitch;
+        const auto* src =
+            static_cast<const unsigned char*>(locked.pBits) + static_cast<size_t>(row) * locked.Pitch;
         std::memcpy(out.data() + static_cast<size_t>(row) * w, src, sizeof(float) * static_cast<size_t>(w));
     }
 }
 
 }  // namespace
 
-void DX9gpgpu::EnablePassTiming()
-{
+void DX9gpgpu::EnablePassTiming() {
     CreatePassTimer(passTimer, pDevice);
 }
 
-std::optional<double> DX9gpgpu::TakePassTimeMs()
-{
+std::optional<double> DX9gpgpu::TakePassTimeMs() {
     return ReadPassTimeMs(passTimer);
 }
 
-void DX9gpgpu::ReadMatrices(std::vector<float>& current, std::vector<float>& original)
-{
+void DX9gpgpu::ReadMatrices(std::vector<float>& current, std::vector<float>& original) {
     current.clear();
     original.clear();
     if (width <= 0 || height <= 0 || pSurfIn == nullptr || pTexRel == nullptr) return;

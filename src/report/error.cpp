@@ -12,7 +12,9 @@ namespace {
 
 const char debugSuffix[] = " (KD DEBUG)\n";
 
-bool IsIntConversion(char c) { return c != 0 && std::strchr("diuxX", c) != nullptr; }
+bool IsIntConversion(char c) {
+    return c != 0 && std::strchr("diuxX", c) != nullptr;
+}
 
 // `text` may come from elsewhere (an effect compiler's message, say) and
 // hold percent signs. Only its first conversion that prints one int (d, i,

@@ -37,5 +37,7 @@ void EmptyReportFile(const char* fileName);
 // `lastRow` points at the first element of row h - 1 (unused when h <= 0).
 // With `debugCounter` set, the block "%d Debug output:\n" with its value is
 // written first and the counter goes up by one.
-void OutputResultRows(const char* fileName, const char* precision, const float* lastRow, int w, int h, int* debugCounter);
-void OutputResultRows(const char* fileName, const char* precision, const double* lastRow, int w, int h, int* debugCounter);
+void OutputResultRows(const char* fileName, const char* precision, const float* lastRow, int w, int h,
+                      int* debugCounter);
+void OutputResultRows(const char* fileName, const char* precision, const double* lastRow, int w, int h,
+                      int* debugCounter);

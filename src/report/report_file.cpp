@@ -6,7 +6,9 @@
 #include "report.h"
 
 namespace {
-void CannotWrite() { Error("Can't write the report file", true, 0); }
+void CannotWrite() {
+    Error("Can't write the report file", true, 0);
+}
 }  // namespace
 
 FILE* OpenForAppend(const char* fileName) {
@@ -33,6 +35,8 @@ void EmptyReportFile(const char* fileName) {
 }
 
 void OutputNote(const char* note) {
-    if (note[0] == 0) EmptyReportFile(fileNameOut);
-    else AppendText(fileNameOut, note);
+    if (note[0] == 0)
+        EmptyReportFile(fileNameOut);
+    else
+        AppendText(fileNameOut, note);
 }

@@ -5,7 +5,8 @@
 namespace {
 
 template <class T>
-void WriteResultRows(const char* fileName, const char* precision, const T* lastRow, int w, int h, int* debugCounter) {
+void WriteResultRows(const char* fileName, const char* precision, const T* lastRow, int w, int h,
+                     int* debugCounter) {
     FILE* file = OpenForAppend(fileName ? fileName : "output.txt");
     if (!precision) precision = "%.4f";
     if (debugCounter) {

@@ -18,9 +18,14 @@ Verification VerifyBackend(CPUgpgpu<T>& backend, double epsilon) {
 inline Verification VerifyBackend(DX9gpgpu& backend, double epsilon) {
     std::vector<float> current, original;
     backend.ReadMatrices(current, original);
-    return VerifyElimination(current.data(), original.data(), backend.MatrixWidth(), backend.MatrixHeight(), epsilon);
+    return VerifyElimination(current.data(), original.data(), backend.MatrixWidth(), backend.MatrixHeight(),
+                             epsilon);
 }
 
-inline void PrepareBackendResults(DX9gpgpu& backend) { backend.EnablePassTiming(); }
+inline void PrepareBackendResults(DX9gpgpu& backend) {
+    backend.EnablePassTiming();
+}
 
-inline std::optional<double> BackendPassTimeMs(DX9gpgpu& backend) { return backend.TakePassTimeMs(); }
+inline std::optional<double> BackendPassTimeMs(DX9gpgpu& backend) {
+    return backend.TakePassTimeMs();
+}

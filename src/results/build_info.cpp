@@ -8,7 +8,9 @@
 #define KORDANE_CXX_FLAGS ""
 #endif
 
-const char* ProgramVersion() { return KORDANE_VERSION; }
+const char* ProgramVersion() {
+    return KORDANE_VERSION;
+}
 
 const char* CompilerName() {
 #if defined(__clang__)
@@ -20,7 +22,9 @@ const char* CompilerName() {
 #endif
 }
 
-const char* CompilerFlags() { return KORDANE_CXX_FLAGS; }
+const char* CompilerFlags() {
+    return KORDANE_CXX_FLAGS;
+}
 
 const char* LibraryBuildType() {
 #ifdef NDEBUG

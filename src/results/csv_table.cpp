@@ -38,12 +38,13 @@ std::string CsvTable(const nlohmann::ordered_json& entries) {
     // A run without timed sections still gets the header of an entry.
     std::vector<std::string> columns;
     if (entries.empty())
-        columns = {"name", "run_name", "run_type", "repetitions", "repetition_index", "threads",
-                   "iterations", "real_time", "cpu_time", "time_unit", "section", "precision",
-                   "width", "height", "flops", "GFLOPS"};
+        columns = {"name",       "run_name",  "run_type", "repetitions", "repetition_index", "threads",
+                   "iterations", "real_time", "cpu_time", "time_unit",   "section",          "precision",
+                   "width",      "height",    "flops",    "GFLOPS"};
     for (const Json& entry : entries)
         for (const auto& item : entry.items())
-            if (std::find(columns.begin(), columns.end(), item.key()) == columns.end()) columns.push_back(item.key());
+            if (std::find(columns.begin(), columns.end(), item.key()) == columns.end())
+                columns.push_back(item.key());
 
     std::string out;
     for (std::size_t c = 0; c < columns.size(); ++c) {

@@ -26,7 +26,9 @@ std::optional<std::string> ReadLine(const std::filesystem::path& path) {
     return line;
 }
 
-Json TextOrNull(const std::optional<std::string>& text) { return text ? Json(*text) : Json(nullptr); }
+Json TextOrNull(const std::optional<std::string>& text) {
+    return text ? Json(*text) : Json(nullptr);
+}
 
 // ISO 8601 local time with the offset written +hh:mm.
 std::string IsoDate() {
@@ -90,7 +92,8 @@ int CountCpuList(const std::string& list) {
         char* stop = nullptr;
         const long first = std::strtol(part.c_str(), &stop, 10);
         if (stop == part.c_str()) return 0;
-        const long last = dash == std::string::npos ? first : std::strtol(part.c_str() + dash + 1, nullptr, 10);
+        const long last =
+            dash == std::string::npos ? first : std::strtol(part.c_str() + dash + 1, nullptr, 10);
         if (last < first) return 0;
         count += static_cast<int>(last - first + 1);
         pos = end + 1;
@@ -103,10 +106,10 @@ long long ParseCacheSize(const std::string& text) {
     const long long value = std::strtoll(text.c_str(), &unit, 10);
     if (unit == text.c_str() || value < 0) return 0;
     switch (*unit) {
-        case 'K': return value * 1024;
-        case 'M': return value * 1024 * 1024;
-        case 'G': return value * 1024 * 1024 * 1024;
-        default: return value;
+    case 'K': return value * 1024;
+    case 'M': return value * 1024 * 1024;
+    case 'G': return value * 1024 * 1024 * 1024;
+    default: return value;
     }
 }
 

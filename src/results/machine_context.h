@@ -12,8 +12,8 @@ struct GraphicsFacts {
 };
 
 struct ContextInputs {
-    std::string executable;   // the program name as it was called
-    std::string commandLine;  // the whole command line
+    std::string executable;                 // the program name as it was called
+    std::string commandLine;                // the whole command line
     std::optional<GraphicsFacts> graphics;  // none when no section used the card
 };
 

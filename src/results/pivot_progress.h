@@ -8,4 +8,6 @@
 
 extern std::atomic<int> gPivotStep;
 
-static inline void NotePivotStep(int step) { gPivotStep.store(step, std::memory_order_relaxed); }
+static inline void NotePivotStep(int step) {
+    gPivotStep.store(step, std::memory_order_relaxed);
+}

@@ -46,8 +46,8 @@ std::string ProgressLine(const ProgressView& view, int iteration, int step, doub
         length += std::snprintf(text + length, sizeof text - length, "  pivot step %d of %d", step, steps);
     if (length > 0 && length < static_cast<int>(sizeof text)) {
         if (done > 0.0)
-            std::snprintf(text + length, sizeof text - length, "  elapsed %.1f s  remaining %.1f s", elapsedSeconds,
-                          elapsedSeconds * (1.0 - done) / done);
+            std::snprintf(text + length, sizeof text - length, "  elapsed %.1f s  remaining %.1f s",
+                          elapsedSeconds, elapsedSeconds * (1.0 - done) / done);
         else
             std::snprintf(text + length, sizeof text - length, "  elapsed %.1f s", elapsedSeconds);
     }

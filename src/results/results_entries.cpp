@@ -18,8 +18,12 @@ struct Measures {
 };
 
 // A ratio that JSON can hold: null for a division by a zero time.
-Json Number(double value) { return std::isfinite(value) ? Json(value) : Json(nullptr); }
-Json Number(const std::optional<double>& value) { return value ? Number(*value) : Json(nullptr); }
+Json Number(double value) {
+    return std::isfinite(value) ? Json(value) : Json(nullptr);
+}
+Json Number(const std::optional<double>& value) {
+    return value ? Number(*value) : Json(nullptr);
+}
 
 Measures Measure(const SectionRecord& record, const Sample& sample) {
     Measures m;

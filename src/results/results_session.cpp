@@ -57,19 +57,29 @@ void StartResults(const ResultsOptions& requested) {
         ResultsFileError("Can't create results file", options.csvFile);
 }
 
-bool ResultsMode() { return active; }
+bool ResultsMode() {
+    return active;
+}
 
 void SetResultsMatrixSize(int width, int height) {
     matrixWidth = width;
     matrixHeight = height;
 }
 
-int ResultsMatrixWidth() { return matrixWidth; }
-int ResultsMatrixHeight() { return matrixHeight; }
+int ResultsMatrixWidth() {
+    return matrixWidth;
+}
+int ResultsMatrixHeight() {
+    return matrixHeight;
+}
 
-void AddSectionRecord(SectionRecord record) { records.push_back(std::move(record)); }
+void AddSectionRecord(SectionRecord record) {
+    records.push_back(std::move(record));
+}
 
-const std::vector<SectionRecord>& SectionRecords() { return records; }
+const std::vector<SectionRecord>& SectionRecords() {
+    return records;
+}
 
 int FinishResults(bool graphicsRan) {
     if (!active) return 0;
@@ -80,8 +90,9 @@ int FinishResults(bool graphicsRan) {
         document["benchmarks"] = entries;
         // Text from the system (host and processor names) may hold bytes
         // that are no UTF-8: they are replaced, never a reason to fail.
-        WriteResultsFile(options.jsonFile,
-                         document.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n");
+        WriteResultsFile(
+            options.jsonFile,
+            document.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n");
     }
     if (options.csvRequested) WriteResultsFile(options.csvFile, CsvTable(entries));
     const std::string summary = ResultsSummary(records);

@@ -14,7 +14,8 @@ std::string SectionLine(const SectionRecord& record) {
     char residual[32] = "-";
     const char* verdict = "-";
     if (record.verification) {
-        if (record.verification->residual) std::snprintf(residual, sizeof residual, "%.3g", *record.verification->residual);
+        if (record.verification->residual)
+            std::snprintf(residual, sizeof residual, "%.3g", *record.verification->residual);
         verdict = VerdictName(record.verification->verdict);
     }
     char line[256];
@@ -32,14 +33,14 @@ std::string ResultsSummary(const std::vector<SectionRecord>& records) {
         if (!record.samples.empty()) text += SectionLine(record);
         if (!record.verification) continue;
         switch (record.verification->verdict) {
-            case Verdict::Passed: ++passed; break;
-            case Verdict::Failed: ++failed; break;
-            case Verdict::Skipped: ++skipped; break;
+        case Verdict::Passed: ++passed; break;
+        case Verdict::Failed: ++failed; break;
+        case Verdict::Skipped: ++skipped; break;
         }
     }
     char line[128];
-    std::snprintf(line, sizeof line, "%d checks: %d passed, %d failed, %d skipped\n", passed + failed + skipped, passed,
-                  failed, skipped);
+    std::snprintf(line, sizeof line, "%d checks: %d passed, %d failed, %d skipped\n",
+                  passed + failed + skipped, passed, failed, skipped);
     return text + line;
 }
 

@@ -6,7 +6,8 @@
 std::string RunName(const SectionRecord& record) {
     std::string name = std::string(record.tag.section) + "/" + record.tag.precision + "/" +
                        std::to_string(record.width) + "x" + std::to_string(record.height);
-    if (record.tag.threads > 1 || record.tag.threaded) name += "/threads:" + std::to_string(record.tag.threads);
+    if (record.tag.threads > 1 || record.tag.threaded)
+        name += "/threads:" + std::to_string(record.tag.threads);
     return name;
 }
 

@@ -13,11 +13,11 @@ enum class SectionWork { Elimination, MulMat };
 // How a timed section appears in the results. A section joins results mode
 // by handing its tag to RunTimedSection.
 struct SectionTag {
-    const char* section = "";       // "CPU", "CPU2", "DX9", "MULMAT_CPU", ...
+    const char* section = "";         // "CPU", "CPU2", "DX9", "MULMAT_CPU", ...
     const char* precision = "float";  // "float" or "double"
     SectionWork work = SectionWork::Elimination;
-    bool gpu = false;  // passes on the card: bytes_per_second and gpu_time
-    int threads = 1;   // above 1: "/threads:N" in the name
+    bool gpu = false;       // passes on the card: bytes_per_second and gpu_time
+    int threads = 1;        // above 1: "/threads:N" in the name
     bool threaded = false;  // a multi-threaded section: "/threads:N" even for one thread
 };
 

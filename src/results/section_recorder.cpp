@@ -4,14 +4,17 @@
 #include "results/results_session.h"
 
 // A section without a name is not recorded.
-SectionRecorder::SectionRecorder(const SectionTag& tag) : active_(ResultsMode() && tag.section && *tag.section) {
+SectionRecorder::SectionRecorder(const SectionTag& tag)
+    : active_(ResultsMode() && tag.section && *tag.section) {
     if (!active_) return;
     record_.tag = tag;
     record_.width = ResultsMatrixWidth();
     record_.height = ResultsMatrixHeight();
 }
 
-double SectionRecorder::Epsilon() const { return UnitRoundoff(record_.tag.precision); }
+double SectionRecorder::Epsilon() const {
+    return UnitRoundoff(record_.tag.precision);
+}
 
 void SectionRecorder::BeginIteration(int index) {
     if (!active_) return;

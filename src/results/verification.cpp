@@ -80,9 +80,9 @@ double UnitRoundoff(const char* precision) {
 
 const char* VerdictName(Verdict verdict) {
     switch (verdict) {
-        case Verdict::Passed: return "PASSED";
-        case Verdict::Failed: return "FAILED";
-        case Verdict::Skipped: return "SKIPPED";
+    case Verdict::Passed: return "PASSED";
+    case Verdict::Failed: return "FAILED";
+    case Verdict::Skipped: return "SKIPPED";
     }
     return "SKIPPED";
 }

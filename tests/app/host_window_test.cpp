@@ -15,8 +15,8 @@ TEST(HostWindow, ProcedureAnswersAndPostsQuit) {
         bool quits;
     };
     const Case cases[] = {
-        {WM_DESTROY, 0, 0, true},      {WM_CLOSE, 0, 0, true},   {WM_KEYUP, VK_ESCAPE, 0, true},
-        {WM_KEYUP, 'A', 0, false},     {WM_NCCREATE, 0, TRUE, false},  // the default procedure's answer
+        {WM_DESTROY, 0, 0, true},  {WM_CLOSE, 0, 0, true},        {WM_KEYUP, VK_ESCAPE, 0, true},
+        {WM_KEYUP, 'A', 0, false}, {WM_NCCREATE, 0, TRUE, false},  // the default procedure's answer
         {WM_PAINT, 0, 0, false},
     };
     for (const auto& c : cases) {

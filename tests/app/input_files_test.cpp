@@ -25,7 +25,7 @@ TEST_F(InputFiles, NamesFollowFixedInAndFixedOut) {
         {100, true, 3, true, true, "input_100.txt", "output_100_3.txt"},
         {100, true, 1, true, true, "input_100.txt", "output_100.txt"},
         {0, false, 1, false, true, "input.txt", "output_0.txt"},
-        {0, false, 4, true, true, "input.txt", "output_0_4.txt"},   // FIXEDIN without a size: input.txt
+        {0, false, 4, true, true, "input.txt", "output_0_4.txt"},  // FIXEDIN without a size: input.txt
         {7, true, 2, true, false, "input_7.txt", "output.txt"},
         {2147483647, true, 2147483647, false, true, "input.txt", "output_2147483647_2147483647.txt"},
     };
@@ -74,7 +74,8 @@ TEST_F(InputFiles, GeneratedMatrixHasItsFormatAndRange) {
 TEST_F(InputFiles, UnwritableInputEndsTheRun) {
     for (const char* name : {"missing_folder/input.txt", "/dev/full"}) {
         std::snprintf(fileNameIn, TEXT_BUFFER_SIZE, "%s", name);
-        EXPECT_EXIT(GenerateRandomInput(200), ::testing::ExitedWithCode(255), "^Error!: Can't generate input.txt\n$");
+        EXPECT_EXIT(GenerateRandomInput(200), ::testing::ExitedWithCode(255),
+                    "^Error!: Can't generate input.txt\n$");
     }
 }
 

@@ -19,12 +19,12 @@ TEST_F(Preamble, InputHeaderIsCheckedBeforeUse) {
     const Case cases[] = {
         {"101 100\n", true, 101, 100},
         {"3 2\n1 2 3\n4 5 6\n", true, 3, 2},
-        {"4 5\n", true, 4, 5},     // width = height - 1: the last pivot column exists
+        {"4 5\n", true, 4, 5},  // width = height - 1: the last pivot column exists
         {"0 0\n", true, 0, 0},
         {"0 1\n", true, 0, 1},
         {"5 0\n", true, 5, 0},
         {"  7\n\n 3", true, 7, 3},
-        {"3 5\n", true, 3, 5},     // too narrow for the elimination only: checked later
+        {"3 5\n", true, 3, 5},  // too narrow for the elimination only: checked later
         {"-1 2\n", false, 0, 0},
         {"4 -2\n", false, 0, 0},
         {"abc\n", false, 0, 0},
@@ -62,9 +62,12 @@ TEST_F(Preamble, PrecisionComparisonNeedsFourCellsInTheLastRow) {
         bool ends;
     };
     const Case cases[] = {
-        {STYLE_PRECCOMP, 4, 3, false},  {STYLE_PRECCOMP, 3, 2, true},
-        {STYLE_DEFAULT, 3, 2, true},    {STYLE_PRECCOMP | STYLE_CPU, 0, 0, true},
-        {STYLE_PRECCOMP, 5, 0, true},   {STYLE_CPU, 3, 2, false},
+        {STYLE_PRECCOMP, 4, 3, false},
+        {STYLE_PRECCOMP, 3, 2, true},
+        {STYLE_DEFAULT, 3, 2, true},
+        {STYLE_PRECCOMP | STYLE_CPU, 0, 0, true},
+        {STYLE_PRECCOMP, 5, 0, true},
+        {STYLE_CPU, 3, 2, false},
         {STYLE_CPU | STYLE_MULMAT, 1, 1, false},
     };
     for (const auto& c : cases) {
@@ -85,11 +88,10 @@ TEST_F(Preamble, EliminationNeedsWidthOfHeightMinusOne) {
         bool ends;
     };
     const Case cases[] = {
-        {STYLE_CPU, 3, 5, true},         {STYLE_CPU2, 3, 5, true},     {STYLE_DX9, 0, 2, true},
-        {STYLE_CPUMT, 3, 5, true},       {STYLE_CPU2MT, 3, 5, true},
-        {STYLE_DEFAULT, 3, 5, true},     {STYLE_CPU, 4, 5, false},     {STYLE_CPU, 0, 1, false},
-        {STYLE_DX10, 3, 5, false},       {STYLE_MULMAT, 1, 9, false},  {STYLE_PRECCOMP, 4, 9, false},
-        {STYLE_FSTR | STYLE_CUDA, 0, 9, false},
+        {STYLE_CPU, 3, 5, true},     {STYLE_CPU2, 3, 5, true},      {STYLE_DX9, 0, 2, true},
+        {STYLE_CPUMT, 3, 5, true},   {STYLE_CPU2MT, 3, 5, true},    {STYLE_DEFAULT, 3, 5, true},
+        {STYLE_CPU, 4, 5, false},    {STYLE_CPU, 0, 1, false},      {STYLE_DX10, 3, 5, false},
+        {STYLE_MULMAT, 1, 9, false}, {STYLE_PRECCOMP, 4, 9, false}, {STYLE_FSTR | STYLE_CUDA, 0, 9, false},
     };
     for (const auto& c : cases) {
         computeStyle = c.style;

@@ -37,10 +37,11 @@ TEST_F(TimedSectionResults, SamplesEachIterationAndVerifiesTheLastResultBeforeIt
         std::size_t records;
     };
     const Case cases[] = {
-        {{"CPU2", "double"},
-         "compute rows reload compute reload compute rows verify(double) reload ", 1},
+        {{"CPU2", "double"}, "compute rows reload compute reload compute rows verify(double) reload ", 1},
         // The multiply has no check.
-        {{"MULMAT_CPU", "float", SectionWork::MulMat}, "compute rows reload compute reload compute rows reload ", 2},
+        {{"MULMAT_CPU", "float", SectionWork::MulMat},
+         "compute rows reload compute reload compute rows reload ",
+         2},
         // A section without a tag is not recorded.
         {SectionTag{}, "compute rows reload compute reload compute rows reload ", 2},
     };

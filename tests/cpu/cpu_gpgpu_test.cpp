@@ -76,9 +76,10 @@ TEST_P(WorkedExamples, ResultRowsInBothPrecisions) {
 
 INSTANTIATE_TEST_SUITE_P(
     Examples, WorkedExamples,
-    ::testing::Values(ExampleCase{"TwoRows", "3 2\n3 1 2 \n1 2 3 \n", "-0.0000, 1.6667, 2.3333\n", "0.0000, 1.6667, 2.3333\n"},
-                      ExampleCase{"ThreeRows", "4 3\n2 1 1 5 \n4 3 3 13 \n8 7 9 35 \n", "0.0000, 0.0000, 2.0000, 6.0000\n",
-                                  "0.0000, 0.0000, 2.0000, 6.0000\n"},
+    ::testing::Values(ExampleCase{"TwoRows", "3 2\n3 1 2 \n1 2 3 \n", "-0.0000, 1.6667, 2.3333\n",
+                                  "0.0000, 1.6667, 2.3333\n"},
+                      ExampleCase{"ThreeRows", "4 3\n2 1 1 5 \n4 3 3 13 \n8 7 9 35 \n",
+                                  "0.0000, 0.0000, 2.0000, 6.0000\n", "0.0000, 0.0000, 2.0000, 6.0000\n"},
                       ExampleCase{"OneRow", "5 1\n1 2 3 4 5 \n", "2.0000, 3.0000, 4.0000, 5.0000\n",
                                   "2.0000, 3.0000, 4.0000, 5.0000\n"},
                       ExampleCase{"NoRows", "3 0\n", "", ""}),
@@ -87,7 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(CpuGpgpu, FloatExampleKeepsTheNegativeResidueBitForBit) {
     std::vector<float> f;
     ComputeAndReport<float>("3 2\n3 1 2 \n1 2 3 \n", &f);
-    EXPECT_TRUE(SameBits(f, {3.0f, 1.0f, 2.0f, -std::ldexp(1.0f, -25), 1.6666666269302368f, 2.3333332538604736f}));
+    EXPECT_TRUE(
+        SameBits(f, {3.0f, 1.0f, 2.0f, -std::ldexp(1.0f, -25), 1.6666666269302368f, 2.3333332538604736f}));
     std::vector<double> d;
     ComputeAndReport<double>("3 2\n3 1 2 \n1 2 3 \n", &d);
     EXPECT_TRUE(SameBits(d, {3.0, 1.0, 2.0, 0.0, 1.6666666666666667, 2.3333333333333335}));
@@ -164,10 +166,12 @@ std::string ProbeLine(double a, double b) {
 }
 
 TEST_F(CpuGpgpu, PrecisionProbeLinesAfterHeaderOnlyLoad) {
-    EXPECT_EQ(ProbeLine<double>(30.0, 65.0),
-              "30.00000000000000000000, 65.00000000000000000000, 0.46153846153846156408, 0.46153846153846156408\n");
-    EXPECT_EQ(ProbeLine<float>(0.3, 0.65),
-              "0.30000001192092895508, 0.64999997615814208984, 0.46153849363327026367, 0.46153846383094787598\n");
+    EXPECT_EQ(
+        ProbeLine<double>(30.0, 65.0),
+        "30.00000000000000000000, 65.00000000000000000000, 0.46153846153846156408, 0.46153846153846156408\n");
+    EXPECT_EQ(
+        ProbeLine<float>(0.3, 0.65),
+        "0.30000001192092895508, 0.64999997615814208984, 0.46153849363327026367, 0.46153846383094787598\n");
 }
 
 TEST_F(CpuGpgpu, MultiplyScalesEveryCellAndReloadUndoesIt) {
@@ -199,13 +203,14 @@ TEST_F(CpuGpgpu, ExplicitSourceWritesNumberedDebugBlocks) {
     mf.OutputData(f, 3, 2, out.c_str(), "%.1f");
     mf.OutputData(f, 6, 1, out.c_str(), "%.1f");
     md.OutputData(d, 2, 1, out.c_str(), "%.1f");
-    EXPECT_EQ(ReadFile(out),
-              "0 Debug output:\n4.0, 5.0, 6.0\n1 Debug output:\n3.0, 4.0, 5.0, 6.0\n0 Debug output:\n7.0, 8.0\n");
+    EXPECT_EQ(
+        ReadFile(out),
+        "0 Debug output:\n4.0, 5.0, 6.0\n1 Debug output:\n3.0, 4.0, 5.0, 6.0\n0 Debug output:\n7.0, 8.0\n");
 }
 
 struct ProcessorCase {
     const char* name;
-    const char* cpuinfo;  // null: no such file
+    const char* cpuinfo;     // null: no such file
     const char* maxFreqKHz;  // null: no cpufreq file
     const char* note;
 };
@@ -235,12 +240,14 @@ TEST_P(ProcessorDescription, FallsBackPieceByPiece) {
 
 INSTANTIATE_TEST_SUITE_P(
     Registry, ProcessorDescription,
-    ::testing::Values(
-        ProcessorCase{"NameAndClock", "processor\t: 0\nmodel name\t: Test CPU 9000\ncpu MHz\t\t: 2399.6\n", nullptr,
-                      " Test CPU 9000 ( 2400MHz ) \n\n"},
-        ProcessorCase{"ClockFromCpufreq", "model name\t: Test CPU\n", "3100000", " Test CPU ( 3100MHz ) \n\n"},
-        ProcessorCase{"NeitherValue", "processor\t: 0\nflags\t\t: fpu\n", nullptr, " UnknownProc ( UnknownFreq ) \n\n"},
-        ProcessorCase{"NoKey", nullptr, nullptr, "Unknown\n\n"}),
+    ::testing::Values(ProcessorCase{"NameAndClock",
+                                    "processor\t: 0\nmodel name\t: Test CPU 9000\ncpu MHz\t\t: 2399.6\n",
+                                    nullptr, " Test CPU 9000 ( 2400MHz ) \n\n"},
+                      ProcessorCase{"ClockFromCpufreq", "model name\t: Test CPU\n", "3100000",
+                                    " Test CPU ( 3100MHz ) \n\n"},
+                      ProcessorCase{"NeitherValue", "processor\t: 0\nflags\t\t: fpu\n", nullptr,
+                                    " UnknownProc ( UnknownFreq ) \n\n"},
+                      ProcessorCase{"NoKey", nullptr, nullptr, "Unknown\n\n"}),
     [](const ::testing::TestParamInfo<ProcessorCase>& info) { return std::string(info.param.name); });
 
 // Every request that no array can hold ends the run through Error (exit
@@ -268,14 +275,15 @@ TEST_P(SizeGuardEndsTheRun, NotEnoughMemory) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Headers, SizeGuardEndsTheRun,
-    ::testing::Values(GuardCase{"ProductWrapsToZero", "65536 65536\n", true},
-                      GuardCase{"ProductWrapsToSmall", "65537 65537\n", true},
-                      GuardCase{"AboveFloatLimit", "1073741824 1\n", true},
-                      GuardCase{"AboveDoubleLimit", "536870912 1\n", false},
-                      GuardCase{"NegativeSides", "-1 -1\n", true}),
-    [](const ::testing::TestParamInfo<GuardCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Headers, SizeGuardEndsTheRun,
+                         ::testing::Values(GuardCase{"ProductWrapsToZero", "65536 65536\n", true},
+                                           GuardCase{"ProductWrapsToSmall", "65537 65537\n", true},
+                                           GuardCase{"AboveFloatLimit", "1073741824 1\n", true},
+                                           GuardCase{"AboveDoubleLimit", "536870912 1\n", false},
+                                           GuardCase{"NegativeSides", "-1 -1\n", true}),
+                         [](const ::testing::TestParamInfo<GuardCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // An allocation that the guard lets through but the allocator can't
 // satisfy ends the run the same way.

@@ -56,7 +56,8 @@ WorkerTeam* const* Teams() {
 std::vector<EliminationPath> SupportedPaths() {
     std::vector<EliminationPath> paths;
     for (int p = 0; p < kEliminationPathCount; ++p)
-        if (EliminationPathSupported(static_cast<EliminationPath>(p))) paths.push_back(static_cast<EliminationPath>(p));
+        if (EliminationPathSupported(static_cast<EliminationPath>(p)))
+            paths.push_back(static_cast<EliminationPath>(p));
     return paths;
 }
 
@@ -210,18 +211,20 @@ std::vector<T> MakeMatrix(int width, int height, Values kind, unsigned seed) {
     std::uniform_int_distribution<int> exponent(-60, 60);
     for (T& v : m) {
         switch (kind) {
-            case Values::GeneratedIntegers: v = static_cast<T>(draw(gen) * 1000 / 32767 + 1); break;
-            case Values::Reals: v = static_cast<T>(static_cast<float>(real(gen))); break;
-            case Values::TinyAndHuge: v = static_cast<T>(std::ldexp(static_cast<float>(real(gen)), exponent(gen))); break;
-            case Values::NaNsAndInfinities: {
-                // NaNs of both signs and with a payload (as "nan", "-nan" and
-                // "nan(0x123)" load), infinities and zero pivots among integers.
-                static const float specials[] = {std::nanf(""), -std::nanf(""), std::nanf("0x123"), INFINITY,
-                                                 -INFINITY, 0.0f};
-                const int k = draw(gen) % 40;
-                v = static_cast<T>(k < 6 ? specials[k] : static_cast<float>(k - 20));
-                break;
-            }
+        case Values::GeneratedIntegers: v = static_cast<T>(draw(gen) * 1000 / 32767 + 1); break;
+        case Values::Reals: v = static_cast<T>(static_cast<float>(real(gen))); break;
+        case Values::TinyAndHuge:
+            v = static_cast<T>(std::ldexp(static_cast<float>(real(gen)), exponent(gen)));
+            break;
+        case Values::NaNsAndInfinities: {
+            // NaNs of both signs and with a payload (as "nan", "-nan" and
+            // "nan(0x123)" load), infinities and zero pivots among integers.
+            static const float specials[] = {std::nanf(""), -std::nanf(""), std::nanf("0x123"),
+                                             INFINITY,      -INFINITY,      0.0f};
+            const int k = draw(gen) % 40;
+            v = static_cast<T>(k < 6 ? specials[k] : static_cast<float>(k - 20));
+            break;
+        }
         }
     }
     return m;
@@ -253,8 +256,9 @@ void CheckAllPathsAgree(const ShapeCase& c) {
         for (WorkerTeam* const* team = Teams(); *team; ++team) {
             std::vector<T> shared = m;
             ASSERT_TRUE(Team(shared, c.width, c.height, path, **team));
-            EXPECT_TRUE(SameBits(shared, reference)) << EliminationPathName(path) << " with " << (*team)->Size()
-                                                   << " threads differs for " << c.width << " x " << c.height;
+            EXPECT_TRUE(SameBits(shared, reference))
+                << EliminationPathName(path) << " with " << (*team)->Size() << " threads differs for "
+                << c.width << " x " << c.height;
         }
     }
 }
@@ -262,28 +266,26 @@ void CheckAllPathsAgree(const ShapeCase& c) {
 // Each path the processor supports, alone and shared by 1, 2, 3 and 7
 // threads, gives the plain loop's bits: shapes around the pivot block size,
 // the row group, every vector tail and the column chunks of the teams.
-TEST_P(EliminationPaths, FloatMatchesPlainLoopBitForBit) { CheckAllPathsAgree<float>(GetParam()); }
-TEST_P(EliminationPaths, DoubleMatchesPlainLoopBitForBit) { CheckAllPathsAgree<double>(GetParam()); }
+TEST_P(EliminationPaths, FloatMatchesPlainLoopBitForBit) {
+    CheckAllPathsAgree<float>(GetParam());
+}
+TEST_P(EliminationPaths, DoubleMatchesPlainLoopBitForBit) {
+    CheckAllPathsAgree<double>(GetParam());
+}
 
-INSTANTIATE_TEST_SUITE_P(Shapes, EliminationPaths,
-                         ::testing::Values(ShapeCase{3, 2, Values::GeneratedIntegers},
-                                           ShapeCase{9, 8, Values::Reals},
-                                           ShapeCase{32, 31, Values::GeneratedIntegers},
-                                           ShapeCase{33, 32, Values::Reals},
-                                           ShapeCase{34, 33, Values::GeneratedIntegers},
-                                           ShapeCase{35, 34, Values::Reals},
-                                           ShapeCase{66, 65, Values::GeneratedIntegers},
-                                           ShapeCase{101, 100, Values::GeneratedIntegers},
-                                           ShapeCase{101, 100, Values::Reals},
-                                           ShapeCase{101, 100, Values::TinyAndHuge},
-                                           ShapeCase{130, 97, Values::Reals},
-                                           ShapeCase{70, 71, Values::Reals},
-                                           ShapeCase{257, 256, Values::GeneratedIntegers},
-                                           ShapeCase{20, 100, Values::Reals},
-                                           ShapeCase{21, 20, Values::NaNsAndInfinities},
-                                           ShapeCase{71, 70, Values::NaNsAndInfinities},
-                                           ShapeCase{203, 150, Values::NaNsAndInfinities},
-                                           ShapeCase{300, 40, Values::TinyAndHuge}),
-                         ShapeName);
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, EliminationPaths,
+    ::testing::Values(ShapeCase{3, 2, Values::GeneratedIntegers}, ShapeCase{9, 8, Values::Reals},
+                      ShapeCase{32, 31, Values::GeneratedIntegers}, ShapeCase{33, 32, Values::Reals},
+                      ShapeCase{34, 33, Values::GeneratedIntegers}, ShapeCase{35, 34, Values::Reals},
+                      ShapeCase{66, 65, Values::GeneratedIntegers},
+                      ShapeCase{101, 100, Values::GeneratedIntegers}, ShapeCase{101, 100, Values::Reals},
+                      ShapeCase{101, 100, Values::TinyAndHuge}, ShapeCase{130, 97, Values::Reals},
+                      ShapeCase{70, 71, Values::Reals}, ShapeCase{257, 256, Values::GeneratedIntegers},
+                      ShapeCase{20, 100, Values::Reals}, ShapeCase{21, 20, Values::NaNsAndInfinities},
+                      ShapeCase{71, 70, Values::NaNsAndInfinities},
+                      ShapeCase{203, 150, Values::NaNsAndInfinities},
+                      ShapeCase{300, 40, Values::TinyAndHuge}),
+    ShapeName);
 
 }  // namespace

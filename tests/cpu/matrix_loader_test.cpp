@@ -50,7 +50,8 @@ std::vector<float> ScanLikeTheStream(const std::string& path, float start) {
 const std::size_t kBufferSizes[] = {kScanBufferBytes, 80, 97};
 
 template <class T>
-std::vector<T> ScanWithLoader(const std::string& path, float start, std::size_t bufferBytes = kScanBufferBytes) {
+std::vector<T> ScanWithLoader(const std::string& path, float start,
+                              std::size_t bufferBytes = kScanBufferBytes) {
     std::FILE* f = std::fopen(path.c_str(), "r");
     int width = 0;
     int height = 0;
@@ -73,8 +74,9 @@ void ExpectSameAsStream(const std::string& name, const std::string& text) {
             uint32_t b;
             std::memcpy(&a, &got[k], 4);
             std::memcpy(&b, &expected[k], 4);
-            ASSERT_EQ(a, b) << "element " << k << " of " << name << " (buffer " << bufferBytes << "): " << got[k]
-                            << " vs " << expected[k] << "\nfile:\n" << text;
+            ASSERT_EQ(a, b) << "element " << k << " of " << name << " (buffer " << bufferBytes
+                            << "): " << got[k] << " vs " << expected[k] << "\nfile:\n"
+                            << text;
         }
         const std::vector<double> wide = ScanWithLoader<double>(path, 0.0f, bufferBytes);
         for (std::size_t k = 0; k < wide.size(); ++k) {
@@ -92,7 +94,9 @@ struct TextCase {
 
 class LoaderMatchesScan : public ScratchFolderWithParam<TextCase> {};
 
-TEST_P(LoaderMatchesScan, SameValuesAsTheScan) { ExpectSameAsStream(GetParam().name, GetParam().text); }
+TEST_P(LoaderMatchesScan, SameValuesAsTheScan) {
+    ExpectSameAsStream(GetParam().name, GetParam().text);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, LoaderMatchesScan,
@@ -102,7 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"crlf_and_feeds", "3 2\r\n1 2\r\n3\v4\f5\r6\r\n"},
         TextCase{"extra_values_ignored", "2 1\n4 5 6 7 8\n"},
         TextCase{"decimals", "4 3\n1.5 -0.25 .5 5. +3 -0 0.1 -.75 +.5 3.14159265358979 1e3 2.5E-2\n"},
-        TextCase{"exponents", "4 3\n1e5 1E-3 2.5e+2 -7e0 1e38 3.4028235e38 1e39 1e-38 1e-45 1e-46 7e-46 1.4e-45\n"},
+        TextCase{"exponents",
+                 "4 3\n1e5 1E-3 2.5e+2 -7e0 1e38 3.4028235e38 1e39 1e-38 1e-45 1e-46 7e-46 1.4e-45\n"},
         TextCase{"long_tokens",
                  "3 2\n123456789012345678901234567890123456789012345678901234567890 "
                  "0.000000000000000000000000000000000000000000000000000001 "
@@ -115,10 +120,8 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"garbage_stops_everything", "3 2\n4 abc 5 6\n"},
         TextCase{"first_value_bad", "2 2\nx 1 2 3\n"},
         TextCase{"dots_and_signs", "4 3\n1.2.3 --1 +-1 - . ..5 7 -+2 8 9 10\n"},
-        TextCase{"glued", "4 2\n1x 2 3-4 5+6e 7\n"},
-        TextCase{"too_few_values", "3 3\n1 2 3 4\n"},
-        TextCase{"no_values", "3 2\n"},
-        TextCase{"no_final_line_feed", "2 2\n1 2 3 4"},
+        TextCase{"glued", "4 2\n1x 2 3-4 5+6e 7\n"}, TextCase{"too_few_values", "3 3\n1 2 3 4\n"},
+        TextCase{"no_values", "3 2\n"}, TextCase{"no_final_line_feed", "2 2\n1 2 3 4"},
         TextCase{"ends_in_partial_number", "3 1\n1 2 3e"},
         TextCase{"eight_digits", "4 1\n12345678 99999999 16777217 -16777217\n"}),
     [](const ::testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
@@ -133,7 +136,8 @@ TEST_F(LoaderMatchesScan, NulByteInsideTheValues) {
 // Fuzzed files: random runs of the characters that matter to a number scan.
 TEST_F(LoaderMatchesScan, FuzzedFiles) {
     const std::string alphabet =
-        std::string("0123456789012345678901234567890123456789..--++eEeExXpPinfatyINFATY()_   \n\n\t\r\v\f\xff") +
+        std::string(
+            "0123456789012345678901234567890123456789..--++eEeExXpPinfatyINFATY()_   \n\n\t\r\v\f\xff") +
         std::string(1, '\0');
     std::mt19937 gen(20261211);
     for (int file = 0; file < 400; ++file) {
@@ -153,11 +157,12 @@ TEST_F(LoaderMatchesScan, FuzzedFiles) {
 // Fuzzed files built from whole tokens, mostly valid numbers, so that the
 // scan goes on far into the file.
 TEST_F(LoaderMatchesScan, FuzzedTokens) {
-    const std::vector<std::string> tokens = {"1", "0", "-3", "+4", "12.5", ".5", "5.", "1e3", "2E-5", "-0",
-                                             "1e", "0x1A", "inf", "nan", "x", "-", ".", "1.2.3", "99999999",
-                                             "3.4e38", "3.5e38", "1e-45", "0.1", "1,5", "nan(abc)", "infinity",
-                                             "-inf", "1e+", "+.", "-.e1", "0x.8p1", "0x1P+3", "0x1p-149",
-                                             "1.5e-40", "123456789012345678901234567890"};
+    const std::vector<std::string> tokens = {
+        "1",     "0",    "-3",     "+4",       "12.5",     ".5",      "5.",
+        "1e3",   "2E-5", "-0",     "1e",       "0x1A",     "inf",     "nan",
+        "x",     "-",    ".",      "1.2.3",    "99999999", "3.4e38",  "3.5e38",
+        "1e-45", "0.1",  "1,5",    "nan(abc)", "infinity", "-inf",    "1e+",
+        "+.",    "-.e1", "0x.8p1", "0x1P+3",   "0x1p-149", "1.5e-40", "123456789012345678901234567890"};
     const std::vector<std::string> gaps = {" ", "  ", "\n", " \n", "\t", ""};
     std::mt19937 gen(7);
     for (int file = 0; file < 300; ++file) {

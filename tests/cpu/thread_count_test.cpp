@@ -17,20 +17,20 @@ TEST(ThreadCount, VariableWhenPositiveElseAffinity) {
         int expected;
     };
     const Case cases[] = {
-        {nullptr, 6, 6},      // unset: the affinity mask
-        {"3", 6, 3},          // fewer than the processors
-        {"12", 2, 12},        // more than the processors: as asked
-        {" 4 ", 2, 4},        // blanks around the number
-        {"4,2", 2, 4},        // a list of nesting levels: the first
-        {"0", 6, 6},          // not positive: the affinity mask
+        {nullptr, 6, 6},  // unset: the affinity mask
+        {"3", 6, 3},      // fewer than the processors
+        {"12", 2, 12},    // more than the processors: as asked
+        {" 4 ", 2, 4},    // blanks around the number
+        {"4,2", 2, 4},    // a list of nesting levels: the first
+        {"0", 6, 6},      // not positive: the affinity mask
         {"-2", 6, 6},
         {"", 6, 6},
         {"two", 6, 6},
-        {"3x", 6, 6},         // not a number as a whole
+        {"3x", 6, 6},  // not a number as a whole
         {"+3", 6, 6},
         {"5000", 2, kMaxSectionThreads},
         {"99999999999999999999999", 2, kMaxSectionThreads},
-        {nullptr, 0, 1},      // never fewer than one thread
+        {nullptr, 0, 1},  // never fewer than one thread
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.variable ? c.variable : "(unset)");

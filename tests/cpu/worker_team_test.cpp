@@ -51,10 +51,10 @@ TEST(WorkerTeam, RefusedThreadsLeaveASmallerTeam) {
         int size;
     };
     const Case cases[] = {
-        {1, 100, 1}, {2, 100, 2}, {7, 100, 7},  // all granted
-        {7, 2, 3},                              // the third thread refused: the caller and two
-        {4, 0, 1},                              // none: the caller alone
-        {0, 100, 1}, {-3, 100, 1},              // never fewer than the caller
+        {1, 100, 1}, {2, 100, 2},  {7, 100, 7},  // all granted
+        {7, 2, 3},                               // the third thread refused: the caller and two
+        {4, 0, 1},                               // none: the caller alone
+        {0, 100, 1}, {-3, 100, 1},               // never fewer than the caller
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.wanted << " wanted, " << c.allowed << " allowed");

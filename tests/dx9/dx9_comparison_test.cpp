@@ -13,9 +13,9 @@
 namespace {
 
 // Distance in units in the last place between two floats of equal sign.
-double UlpDistance(float got, float want)
-{
-    return std::fabs(static_cast<double>(got) - want) / (std::nextafter(std::fabs(want), INFINITY) - std::fabs(want));
+double UlpDistance(float got, float want) {
+    return std::fabs(static_cast<double>(got) - want) /
+           (std::nextafter(std::fabs(want), INFINITY) - std::fabs(want));
 }
 
 }  // namespace
@@ -23,8 +23,7 @@ double UlpDistance(float got, float want)
 // At each of the six scales of the comparison the card stores the operands
 // exactly and forms their quotient to within 2.5 units in the last place of
 // the correctly rounded one, on the smallest matrix and on a larger one.
-TEST_F(Dx9Test, ProbeHoldsOperandsAndQuotient)
-{
+TEST_F(Dx9Test, ProbeHoldsOperandsAndQuotient) {
     for (auto [width, height] : {std::pair{4, 1}, std::pair{7, 3}}) {
         double a = 30.0;
         double b = 65.0;
@@ -55,15 +54,17 @@ TEST_F(Dx9Test, ProbeHoldsOperandsAndQuotient)
 
 // Every RenderMulMat multiplies the matrix it finds: after ReloadData the
 // input, without it the previous product. Narrow matrices print every column.
-TEST_F(Dx9Test, MulMatScalesTheCurrentMatrix)
-{
+TEST_F(Dx9Test, MulMatScalesTheCurrentMatrix) {
     struct Shape {
         int width, height;
         std::vector<float> values;
         std::string tripled, ninefold;
     };
     const std::vector<Shape> shapes = {
-        {5, 2, {1, 2, 3, 4, 5, 6, 7, 8, 9, 1001}, "21.0000, 24.0000, 27.0000, 3003.0000",
+        {5,
+         2,
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 1001},
+         "21.0000, 24.0000, 27.0000, 3003.0000",
          "63.0000, 72.0000, 81.0000, 9009.0000"},
         {3, 1, {-1.5f, 0, 2}, "-4.5000, 0.0000, 6.0000", "-13.5000, 0.0000, 18.0000"},
     };
@@ -89,8 +90,7 @@ TEST_F(Dx9Test, MulMatScalesTheCurrentMatrix)
 // The read-back forms: a null file name appends to "output.txt" and a null
 // precision prints four decimals; the integer form writes the whole last row
 // truncated toward zero, without a line end.
-TEST_F(Dx9Test, OutputDataForms)
-{
+TEST_F(Dx9Test, OutputDataForms) {
     WriteInput(6, 2, {1, 2, 3, 4, 5, 6, 7.9f, -8.9f, 9, 10, 11, 12.5f});
     DX9gpgpu gpu;
     gpu.InitDirect3D(hWnd);
@@ -110,8 +110,7 @@ TEST_F(Dx9Test, OutputDataForms)
 // Every pass gives back what it replaces or makes for itself: however many
 // calls, the object keeps one matrix texture and one effect, and nothing of
 // the device outlives the object.
-TEST_F(Dx9Test, RepeatedPassesKeepOneMatrixAndOneEffect)
-{
+TEST_F(Dx9Test, RepeatedPassesKeepOneMatrixAndOneEffect) {
     WriteInput(5, 4, std::vector<float>(20, 2.0f));
     const long before = kd3d9::LiveGlObjects();
     {

@@ -12,8 +12,7 @@ namespace {
 
 // Forward elimination as the single-precision CPU back-end does it: each
 // factor and each updated cell formed in double and rounded to float once.
-std::vector<float> EliminateLikeCpu(std::vector<float> m, int width, int height)
-{
+std::vector<float> EliminateLikeCpu(std::vector<float> m, int width, int height) {
     std::vector<float> factor(height);
     for (int i = 0; i + 1 < height; ++i) {
         const double pivot = m[i * width + i];
@@ -29,22 +28,19 @@ std::vector<float> EliminateLikeCpu(std::vector<float> m, int width, int height)
 }
 
 // The last four values (all when narrower) of the last row.
-std::vector<double> ResultTail(const std::vector<float>& m, int width, int height)
-{
+std::vector<double> ResultTail(const std::vector<float>& m, int width, int height) {
     std::vector<double> tail;
     for (int c = width > 4 ? width - 4 : 0; c < width; ++c) tail.push_back(m[(height - 1) * width + c]);
     return tail;
 }
 
-bool SameFloat(double a, double b)
-{
+bool SameFloat(double a, double b) {
     if (std::isnan(a) || std::isnan(b)) return std::isnan(a) && std::isnan(b);
     return static_cast<float>(a) == static_cast<float>(b);
 }
 
 // Distinct values in every cell, heavy diagonal: no pivot comes near zero.
-std::vector<float> DiagonallyDominant(int height, unsigned seed)
-{
+std::vector<float> DiagonallyDominant(int height, unsigned seed) {
     const int width = height + 1;
     std::mt19937 generator(seed);
     std::uniform_int_distribution<int> draw(1, 1001);
@@ -68,8 +64,7 @@ struct ExactCase {
 // Inputs whose arithmetic is exact in float: the card must give the CPU's
 // values bit for bit, whatever the number of pivots (and so whichever of the
 // two ping-pong textures ends as the matrix).
-TEST_F(Dx9Test, EliminationEqualsCpuWhereArithmeticIsExact)
-{
+TEST_F(Dx9Test, EliminationEqualsCpuWhereArithmeticIsExact) {
     const std::vector<ExactCase> cases = {
         {"one row, no pivot", 4, 1, {1, 2, 3, 4}},
         {"two rows, one pivot", 4, 2, {2, 4, 6, 8, 1, 3, 5, 7}},
@@ -90,15 +85,16 @@ TEST_F(Dx9Test, EliminationEqualsCpuWhereArithmeticIsExact)
         const std::vector<std::string> lines = ReportLines();
         ASSERT_EQ(lines.size(), 1u);
         const std::vector<double> got = Values(lines[0]);
-        const std::vector<double> want = ResultTail(EliminateLikeCpu(c.values, c.width, c.height), c.width, c.height);
+        const std::vector<double> want =
+            ResultTail(EliminateLikeCpu(c.values, c.width, c.height), c.width, c.height);
         ASSERT_EQ(got.size(), want.size());
-        for (size_t i = 0; i < want.size(); ++i) EXPECT_TRUE(SameFloat(got[i], want[i])) << got[i] << " vs " << want[i];
+        for (size_t i = 0; i < want.size(); ++i)
+            EXPECT_TRUE(SameFloat(got[i], want[i])) << got[i] << " vs " << want[i];
     }
 }
 
 // General inputs agree with the CPU up to single-precision rounding.
-TEST_F(Dx9Test, EliminationAgreesWithCpuOnDiagonallyDominantMatrices)
-{
+TEST_F(Dx9Test, EliminationAgreesWithCpuOnDiagonallyDominantMatrices) {
     for (int height : {17, 64}) {
         SCOPED_TRACE(height);
         const int width = height + 1;
@@ -124,8 +120,7 @@ TEST_F(Dx9Test, EliminationAgreesWithCpuOnDiagonallyDominantMatrices)
 
 // Each Render starts from what ReloadData restored, also when the previous
 // Render left the other ping-pong texture as the matrix.
-TEST_F(Dx9Test, ReloadRestoresTheInputForTheNextRender)
-{
+TEST_F(Dx9Test, ReloadRestoresTheInputForTheNextRender) {
     for (int height : {2, 3}) {
         SCOPED_TRACE(height);
         const int width = height + 1;
@@ -156,8 +151,7 @@ TEST_F(Dx9Test, ReloadRestoresTheInputForTheNextRender)
 // An effect without techniques fails Begin: the matrix becomes the zeroed
 // pong texture instead of anything undefined. (That no pass runs on a
 // failed Begin is shown in dx9_helpers_test.cpp.)
-TEST_F(Dx9Test, FailedBeginRunsNoPass)
-{
+TEST_F(Dx9Test, FailedBeginRunsNoPass) {
     WriteEffect("texture mytex;\ntexture mytexTemp;\nfloat4 COLOR1;\n");
     WriteInput(4, 2, {2, 4, 6, 8, 1, 3, 5, 7});
     DX9gpgpu gpu;

@@ -8,13 +8,11 @@
 
 namespace {
 
-std::string Literal(const std::string& text)
-{
+std::string Literal(const std::string& text) {
     return std::regex_replace(text, std::regex(R"([.^$|()\[\]{}*+?\\])"), R"(\$&)");
 }
 
-std::string WithoutTechnique(const std::string& effect, const std::string& technique)
-{
+std::string WithoutTechnique(const std::string& effect, const std::string& technique) {
     const size_t start = effect.find("technique " + technique);
     const size_t end = effect.find("\n}\n", start) + 3;
     return effect.substr(0, start) + effect.substr(end);
@@ -22,8 +20,7 @@ std::string WithoutTechnique(const std::string& effect, const std::string& techn
 
 enum class Step { Init, Input, Render, RenderTest, RenderMulMat, ReloadEffectGone };
 
-void RunUpTo(Step step, HWND hWnd)
-{
+void RunUpTo(Step step, HWND hWnd) {
     DX9gpgpu gpu;
     gpu.InitDirect3D(hWnd);
     if (step == Step::Init) return;
@@ -51,21 +48,24 @@ struct FailureCase {
 
 }  // namespace
 
-TEST_F(Dx9Test, FailuresEndTheRunWithTheirMessage)
-{
+TEST_F(Dx9Test, FailuresEndTheRunWithTheirMessage) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const std::string shipped = ShippedEffect();
     const std::vector<FailureCase> cases = {
-        {"missing effect file", "", "4 2", Step::Init, "Error, couldn't create effect from file kordane02_DX9.fx"},
-        {"compiler text shown literally", "#error 50% done, %d %s\n" + shipped, "4 2", Step::Init, "50% done, %d %s"},
+        {"missing effect file", "", "4 2", Step::Init,
+         "Error, couldn't create effect from file kordane02_DX9.fx"},
+        {"compiler text shown literally", "#error 50% done, %d %s\n" + shipped, "4 2", Step::Init,
+         "50% done, %d %s"},
         {"effect gone before a reload", shipped, "4 2", Step::ReloadEffectGone,
          "Error, couldn't create effect from file kordane02_DX9.fx"},
         {"no probe technique", WithoutTechnique(shipped, "poctyTest"), "4 2", Step::RenderTest,
          "Error, couldn't SetTechnique"},
         {"no multiply technique", WithoutTechnique(shipped, "poctyMulMat"), "4 2", Step::RenderMulMat,
          "Error, couldn't SetTechnique"},
-        {"no pivot vector", "texture mytex;\ntexture mytexTemp;\n", "4 2", Step::Render, "Error, couldn't SetVector"},
-        {"matrix beyond the texture limit", shipped, "1000000 2", Step::Input, "Error, couldn't create texture"},
+        {"no pivot vector", "texture mytex;\ntexture mytexTemp;\n", "4 2", Step::Render,
+         "Error, couldn't SetVector"},
+        {"matrix beyond the texture limit", shipped, "1000000 2", Step::Input,
+         "Error, couldn't create texture"},
         {"header without a size", shipped, "four two", Step::Input, "Error, couldn't create texture"},
     };
     for (const FailureCase& c : cases) {
@@ -78,8 +78,7 @@ TEST_F(Dx9Test, FailuresEndTheRunWithTheirMessage)
     }
 }
 
-TEST_F(Dx9Test, UnreadableInputFileShowsTheUsage)
-{
+TEST_F(Dx9Test, UnreadableInputFileShowsTheUsage) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(RunUpTo(Step::Input, hWnd), testing::ExitedWithCode(1), "Help!: Usage: kordane02");
     // A folder of the input file's name opens on Linux but holds no matrix.

@@ -11,13 +11,11 @@
 
 namespace {
 
-LRESULT CALLBACK TestWindowProc(HWND hWnd, UINT msg, WPARAM wP, LPARAM lP)
-{
+LRESULT CALLBACK TestWindowProc(HWND hWnd, UINT msg, WPARAM wP, LPARAM lP) {
     return DefWindowProcA(hWnd, msg, wP, lP);
 }
 
-HWND TestWindow()
-{
+HWND TestWindow() {
     static HWND window = nullptr;
     if (window == nullptr) {
         WNDCLASSEXA windowClass = {};
@@ -33,16 +31,14 @@ HWND TestWindow()
 
 }  // namespace
 
-std::string ShippedEffect()
-{
+std::string ShippedEffect() {
     std::ifstream in(KORDANE_EFFECT_SOURCE);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
 }
 
-void Dx9Test::SetUp()
-{
+void Dx9Test::SetUp() {
     ScratchFolder::SetUp();
     if (HasFatalFailure()) return;
     WriteEffect(ShippedEffect());
@@ -53,8 +49,7 @@ void Dx9Test::SetUp()
     ASSERT_NE(hWnd, nullptr);
 }
 
-void Dx9Test::WriteInput(int width, int height, const std::vector<float>& values)
-{
+void Dx9Test::WriteInput(int width, int height, const std::vector<float>& values) {
     FILE* file = std::fopen(fileNameIn, "w");
     std::fprintf(file, "%d %d\n", width, height);
     for (size_t i = 0; i < values.size(); ++i) {
@@ -64,23 +59,20 @@ void Dx9Test::WriteInput(int width, int height, const std::vector<float>& values
     std::fclose(file);
 }
 
-void Dx9Test::WriteEffect(const std::string& source)
-{
+void Dx9Test::WriteEffect(const std::string& source) {
     std::filesystem::remove("kordane02_DX9.fx");
     if (source.empty()) return;
     std::ofstream("kordane02_DX9.fx") << source;
 }
 
-std::vector<std::string> Dx9Test::ReportLines() const
-{
+std::vector<std::string> Dx9Test::ReportLines() const {
     std::ifstream in(fileNameOut);
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
 }
 
-std::vector<double> Dx9Test::Values(const std::string& line)
-{
+std::vector<double> Dx9Test::Values(const std::string& line) {
     std::vector<double> values;
     const char* p = line.c_str();
     while (*p != '\0') {

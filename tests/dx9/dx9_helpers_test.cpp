@@ -11,8 +11,7 @@
 
 namespace {
 
-TEST(Dx9Helpers, TruncateToIntStaysDefinedForEveryValue)
-{
+TEST(Dx9Helpers, TruncateToIntStaysDefinedForEveryValue) {
     struct Case {
         double value;
         int expected;
@@ -51,27 +50,23 @@ struct FailingBeginEffect : ID3DXEffect {
     HRESULT STDMETHODCALLTYPE SetTexture(D3DXHANDLE, LPDIRECT3DBASETEXTURE9) override { return S_OK; }
     HRESULT STDMETHODCALLTYPE SetTechnique(D3DXHANDLE) override { return S_OK; }
     D3DXHANDLE STDMETHODCALLTYPE GetCurrentTechnique() override { return nullptr; }
-    HRESULT STDMETHODCALLTYPE Begin(UINT* pPasses, DWORD) override
-    {
+    HRESULT STDMETHODCALLTYPE Begin(UINT* pPasses, DWORD) override {
         *pPasses = 3;
         return E_FAIL;
     }
-    HRESULT STDMETHODCALLTYPE BeginPass(UINT) override
-    {
+    HRESULT STDMETHODCALLTYPE BeginPass(UINT) override {
         ++passCalls;
         throw std::logic_error("a pass began after Begin failed");
     }
     HRESULT STDMETHODCALLTYPE CommitChanges() override { return S_OK; }
     HRESULT STDMETHODCALLTYPE EndPass() override { return S_OK; }
-    HRESULT STDMETHODCALLTYPE End() override
-    {
+    HRESULT STDMETHODCALLTYPE End() override {
         ++endCalls;
         return S_OK;
     }
 };
 
-TEST(Dx9Helpers, FailedBeginStartsNoPassAndDrawsNothing)
-{
+TEST(Dx9Helpers, FailedBeginStartsNoPassAndDrawsNothing) {
     FailingBeginEffect effect;
     _CUVERTEX quad[4];
     BuildTargetQuad(quad, 4, 2);
@@ -82,13 +77,13 @@ TEST(Dx9Helpers, FailedBeginStartsNoPassAndDrawsNothing)
 
 // The text goes to Error as a format: the usual one unless KORDANE_ADAPTER
 // is the cause, and then the user's value cannot act as a conversion.
-TEST(Dx9Helpers, CreateDeviceFailureTextNamesAnInvalidAdapterChoice)
-{
+TEST(Dx9Helpers, CreateDeviceFailureTextNamesAnInvalidAdapterChoice) {
     const struct {
         const char* value;  // null: unset
         std::string expected;
     } cases[] = {
-        {nullptr, "CreateDevice() failed! Window size equal to zero or no DirectX 9 installed.\nError nr: %d"},
+        {nullptr,
+         "CreateDevice() failed! Window size equal to zero or no DirectX 9 installed.\nError nr: %d"},
         {"0", "CreateDevice() failed! Window size equal to zero or no DirectX 9 installed.\nError nr: %d"},
         {"%d%s", "CreateDevice() failed! KORDANE_ADAPTER=\"%%d%%s\" is not an adapter number; "},
         {"12345", "CreateDevice() failed! KORDANE_ADAPTER=\"12345\" names no adapter; "},

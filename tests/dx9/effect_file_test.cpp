@@ -12,8 +12,7 @@
 
 using EffectFile = ScratchFolder;
 
-TEST_F(EffectFile, CompilesToValidGlslWithPointSampling)
-{
+TEST_F(EffectFile, CompilesToValidGlslWithPointSampling) {
     const hlsl::CompileResult result = hlsl::CompileEffect(ShippedEffect(), "kordane02_DX9.fx");
     ASSERT_TRUE(result.effect.has_value()) << hlsl::FormatDiagnostics(result.diagnostics);
     EXPECT_TRUE(result.diagnostics.empty()) << hlsl::FormatDiagnostics(result.diagnostics);
@@ -33,7 +32,8 @@ TEST_F(EffectFile, CompilesToValidGlslWithPointSampling)
     }
     EXPECT_EQ(sampledTextures, (std::set<std::string>{"mytex", "mytexTemp"}));
 
-    if (std::system("command -v glslangValidator >/dev/null 2>&1") != 0) GTEST_SKIP() << "no glslangValidator";
+    if (std::system("command -v glslangValidator >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "no glslangValidator";
     const std::string shader = "pass.frag";
     for (const hlsl::TechniqueDesc& t : result.effect->techniques) {
         for (const hlsl::PassDesc& pass : t.passes) {

@@ -15,7 +15,8 @@ TEST_F(ErrorAndHelp, ErrorFormatsCodeAndBoundsTheDebugSuffix) {
         std::string shown;     // in the box
         std::string debugged;  // in buf after the call: what the debugger got
     };
-    const std::string m1012(1012, 'a'), m1013(1013, 'b'), m1020(1020, 'c'), m1024(1024, 'd'), m2000(2000, 'e');
+    const std::string m1012(1012, 'a'), m1013(1013, 'b'), m1020(1020, 'c'), m1024(1024, 'd'),
+        m2000(2000, 'e');
     const Case cases[] = {
         {"PRECCOMP need minimum 4x1 matrix size", 0, "PRECCOMP need minimum 4x1 matrix size",
          "PRECCOMP need minimum 4x1 matrix size (KD DEBUG)\n"},
@@ -50,7 +51,8 @@ TEST_F(ErrorAndHelp, UsageTextIsExact) {
     EXPECT_EQ(std::strlen(usageText), 518u);
     std::string text = usageText;
     EXPECT_EQ(text.find("Usage: kordane02 [size] [iter] [style] [fixed]\n\n"), 0u);
-    EXPECT_NE(text.find("input matrix and \ncomputation will be done on all three APIs.\n\n"), std::string::npos);
+    EXPECT_NE(text.find("input matrix and \ncomputation will be done on all three APIs.\n\n"),
+              std::string::npos);
     EXPECT_EQ(text.substr(text.size() - 30), "\n\n   Results are in output.txt");
 }
 

@@ -55,7 +55,10 @@ TEST_F(ReportWriters, ResultRowsPrintTheTailOfTheLastRow) {
         {{1, 2, 3}, 3, 0, nullptr, ""},
         {{1, 2, 3}, 3, -1, nullptr, ""},
         {{}, 0, 1, nullptr, "\n"},
-        {{-0.0, 0.0, 1.0 / 3.0, 2.0 / 3.0}, 4, 1, "%.20f",
+        {{-0.0, 0.0, 1.0 / 3.0, 2.0 / 3.0},
+         4,
+         1,
+         "%.20f",
          "-0.00000000000000000000, 0.00000000000000000000, 0.33333333333333331483, 0.66666666666666662966\n"},
     };
     for (const auto& c : cases) {
@@ -89,10 +92,11 @@ TEST_F(ReportWriters, UnwritableReportEndsTheRun) {
     // A folder that is not there (cannot open) and a full device (cannot write).
     for (const char* target : {"missing_folder/report.txt", "/dev/full"}) {
         std::snprintf(fileNameOut, TEXT_BUFFER_SIZE, "%s", target);
-        EXPECT_EXIT(OutputNote("x"), ::testing::ExitedWithCode(255), "Error!: Can't write the report file") << target;
+        EXPECT_EXIT(OutputNote("x"), ::testing::ExitedWithCode(255), "Error!: Can't write the report file")
+            << target;
         EXPECT_EXIT(OutputTime(0, 1, true), ::testing::ExitedWithCode(255), "Can't write the report file");
-        EXPECT_EXIT(OutputResultRows(fileNameOut, nullptr, row, 1, 1, nullptr), ::testing::ExitedWithCode(255),
-                    "Can't write the report file");
+        EXPECT_EXIT(OutputResultRows(fileNameOut, nullptr, row, 1, 1, nullptr),
+                    ::testing::ExitedWithCode(255), "Can't write the report file");
     }
     std::snprintf(fileNameOut, TEXT_BUFFER_SIZE, "%s", "missing_folder/report.txt");
     EXPECT_EXIT(OutputNote(""), ::testing::ExitedWithCode(255), "Can't write the report file");

@@ -16,9 +16,10 @@ TEST(CsvTable, HeaderIsTheUnionAndCellsKeepFullPrecision) {
 }
 
 TEST(CsvTable, NoEntriesStillHaveTheHeader) {
-    EXPECT_EQ(CsvTable(nlohmann::ordered_json::array()),
-              "name,run_name,run_type,repetitions,repetition_index,threads,iterations,real_time,cpu_time,time_unit,"
-              "section,precision,width,height,flops,GFLOPS\n");
+    EXPECT_EQ(
+        CsvTable(nlohmann::ordered_json::array()),
+        "name,run_name,run_type,repetitions,repetition_index,threads,iterations,real_time,cpu_time,time_unit,"
+        "section,precision,width,height,flops,GFLOPS\n");
 }
 
 }  // namespace

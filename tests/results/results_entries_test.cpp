@@ -21,8 +21,8 @@ TEST(ResultsEntries, IterationsThenAggregatesOnlyAboveOneIteration) {
     const Case cases[] = {
         {1, {"CPU/float/5x4"}},
         {2,
-         {"CPU/float/5x4", "CPU/float/5x4", "CPU/float/5x4_mean", "CPU/float/5x4_median", "CPU/float/5x4_stddev",
-          "CPU/float/5x4_cv", "CPU/float/5x4_min"}},
+         {"CPU/float/5x4", "CPU/float/5x4", "CPU/float/5x4_mean", "CPU/float/5x4_median",
+          "CPU/float/5x4_stddev", "CPU/float/5x4_cv", "CPU/float/5x4_min"}},
     };
     for (const Case& c : cases) {
         SectionRecord record = Record({"CPU", "float"}, std::vector<double>(c.iterations, 2.0));

@@ -41,12 +41,16 @@ protected:
         s << file.rdbuf();
         return s.str();
     }
-    static void Write(const std::string& name, const std::string& text) { std::ofstream(name, std::ios::binary) << text; }
+    static void Write(const std::string& name, const std::string& text) {
+        std::ofstream(name, std::ios::binary) << text;
+    }
     std::filesystem::path previous, folder;
 
 public:
     // The absolute path of `name` in the scratch folder of the running test.
-    static std::string ScratchPath(const std::string& name) { return (std::filesystem::current_path() / name).string(); }
+    static std::string ScratchPath(const std::string& name) {
+        return (std::filesystem::current_path() / name).string();
+    }
 };
 
 // The same for value-parameterised tests.

@@ -17,8 +17,12 @@ Buffer* Buffer::FromText(const std::string& text) {
     return buffer;
 }
 
-LPVOID Buffer::GetBufferPointer() { return bytes_.data(); }
+LPVOID Buffer::GetBufferPointer() {
+    return bytes_.data();
+}
 
-DWORD Buffer::GetBufferSize() { return static_cast<DWORD>(bytes_.size()); }
+DWORD Buffer::GetBufferSize() {
+    return static_cast<DWORD>(bytes_.size());
+}
 
 }  // namespace kd3d9

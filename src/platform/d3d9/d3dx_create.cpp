@@ -22,8 +22,7 @@ void HandBack(const std::string& text, LPD3DXBUFFER* ppBuffer) {
 }  // namespace
 
 HRESULT WINAPI D3DXCreateTexture(LPDIRECT3DDEVICE9 pDevice, UINT Width, UINT Height, UINT MipLevels,
-                                 DWORD Usage, D3DFORMAT Format, D3DPOOL Pool,
-                                 LPDIRECT3DTEXTURE9* ppTexture) {
+                                 DWORD Usage, D3DFORMAT Format, D3DPOOL Pool, LPDIRECT3DTEXTURE9* ppTexture) {
     if (ppTexture != nullptr) *ppTexture = nullptr;
     if (pDevice == nullptr || ppTexture == nullptr) return D3DERR_INVALIDCALL;
     // One level whatever the count asked for: the program uses level 0 only.
@@ -40,8 +39,7 @@ HRESULT CreateEffectFromFile(LPDIRECT3DDEVICE9 pDevice, LPCSTR pSrcFile, const D
     if (pDefines != nullptr && pDefines->Name != nullptr) {
         std::string prefix;
         for (const D3DXMACRO* m = pDefines; m->Name != nullptr; ++m)
-            prefix += std::string("#define ") + m->Name + " " + (m->Definition ? m->Definition : "") +
-                      "\n";
+            prefix += std::string("#define ") + m->Name + " " + (m->Definition ? m->Definition : "") + "\n";
         // Diagnostics keep the file's own line numbers.
         source = prefix + "#line 1\n" + source;
     }
@@ -52,8 +50,8 @@ HRESULT CreateEffectFromFile(LPDIRECT3DDEVICE9 pDevice, LPCSTR pSrcFile, const D
         HandBack(messages, ppCompilationErrors);
         return E_FAIL;
     }
-    const HRESULT hr = kd3d9::CreateEffectFromDescription(pDevice, *result.effect, pSrcFile,
-                                                          ppEffect, &messages);
+    const HRESULT hr =
+        kd3d9::CreateEffectFromDescription(pDevice, *result.effect, pSrcFile, ppEffect, &messages);
     // Warnings come back with a working effect too.
     HandBack(messages, ppCompilationErrors);
     return hr;
@@ -64,9 +62,8 @@ HRESULT CreateEffectFromFile(LPDIRECT3DDEVICE9 pDevice, LPCSTR pSrcFile, const D
 // The include handler, flags and pool are not used: includes are read from
 // disk relative to the including file.
 HRESULT WINAPI D3DXCreateEffectFromFileA(LPDIRECT3DDEVICE9 pDevice, LPCSTR pSrcFile,
-                                         const D3DXMACRO* pDefines, LPD3DXINCLUDE, DWORD,
-                                         LPD3DXEFFECTPOOL, LPD3DXEFFECT* ppEffect,
-                                         LPD3DXBUFFER* ppCompilationErrors) {
+                                         const D3DXMACRO* pDefines, LPD3DXINCLUDE, DWORD, LPD3DXEFFECTPOOL,
+                                         LPD3DXEFFECT* ppEffect, LPD3DXBUFFER* ppCompilationErrors) {
     if (ppCompilationErrors != nullptr) *ppCompilationErrors = nullptr;
     if (ppEffect != nullptr) *ppEffect = nullptr;
     if (pDevice == nullptr || pSrcFile == nullptr || ppEffect == nullptr) return D3DERR_INVALIDCALL;

@@ -13,11 +13,15 @@ namespace {
 
 // Which glUniformN*v sets a vector of `columns` components: 1 to 3 as
 // themselves, anything else as 4.
-int VectorSetter(int columns) { return columns >= 1 && columns <= 3 ? columns - 1 : 3; }
+int VectorSetter(int columns) {
+    return columns >= 1 && columns <= 3 ? columns - 1 : 3;
+}
 
 }  // namespace
 
-Effect::Effect(Device* device) : device_(device) { device_->AddRef(); }
+Effect::Effect(Device* device) : device_(device) {
+    device_->AddRef();
+}
 
 HRESULT Effect::Create(Device* device, const hlsl::Effect& desc, const std::string& fileName,
                        std::string& errors, Effect** out) {
@@ -53,8 +57,7 @@ HRESULT CreateEffectFromDescription(IDirect3DDevice9* device, const hlsl::Effect
     if (errors != nullptr) {
         try {
             *errors += text;
-        } catch (const std::bad_alloc&) {
-        }
+        } catch (const std::bad_alloc&) {}
     }
     *ppEffect = created;
     return hr;
@@ -219,8 +222,7 @@ HRESULT Effect::BeginPass(UINT Pass) {
 HRESULT Effect::CommitChanges() {
     if (activePass_ < 0) return D3DERR_INVALIDCALL;
     if (!device_->MakeCurrent()) return D3DERR_DEVICELOST;
-    struct Pass& pass =
-        techniques_[static_cast<size_t>(current_)].passes[static_cast<size_t>(activePass_)];
+    struct Pass& pass = techniques_[static_cast<size_t>(current_)].passes[static_cast<size_t>(activePass_)];
     device_->Gl().UseProgram(pass.program);
     BindSamplers(pass);
     UploadUniforms(pass);
@@ -275,9 +277,8 @@ void Effect::UploadUniforms(struct Pass& pass) {
         case hlsl::UniformKind::Bool: {
             intScratch_.resize(p.values.size());
             for (size_t i = 0; i < p.values.size(); ++i)
-                intScratch_[i] = slot.kind == hlsl::UniformKind::Bool
-                                     ? (p.values[i] != 0.0f ? 1 : 0)
-                                     : static_cast<GLint>(p.values[i]);
+                intScratch_[i] = slot.kind == hlsl::UniformKind::Bool ? (p.values[i] != 0.0f ? 1 : 0)
+                                                                      : static_cast<GLint>(p.values[i]);
             void (*const set[])(GLint, GLsizei, const GLint*) = {glUniform1iv, glUniform2iv, glUniform3iv,
                                                                  glUniform4iv};
             set[VectorSetter(columns)](slot.location, count, intScratch_.data());

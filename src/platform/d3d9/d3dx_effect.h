@@ -25,7 +25,6 @@ public:
     static HRESULT Create(Device* device, const hlsl::Effect& desc, const std::string& fileName,
                           std::string& errors, Effect** out);
 
-
     HRESULT STDMETHODCALLTYPE GetDevice(LPDIRECT3DDEVICE9* ppDevice) override;
     D3DXHANDLE STDMETHODCALLTYPE GetParameterByName(D3DXHANDLE hParameter, LPCSTR pName) override;
     D3DXHANDLE STDMETHODCALLTYPE GetTechniqueByName(LPCSTR pName) override;
@@ -43,7 +42,7 @@ public:
 private:
     struct Parameter {
         hlsl::ParameterDesc desc;
-        std::vector<float> values;  // rows x columns x max(arraySize, 1), row-major
+        std::vector<float> values;   // rows x columns x max(arraySize, 1), row-major
         Texture* texture = nullptr;  // texture parameters: one public reference
         unsigned long version = 1;
     };
@@ -82,8 +81,7 @@ private:
     ~Effect() override;
     void Unreferenced() override;
     bool Build(const hlsl::Effect& desc, const std::string& fileName, std::string& errors);
-    bool LinkPass(const hlsl::PassDesc& desc, const std::string& where, Pass& pass,
-                  std::string& errors);
+    bool LinkPass(const hlsl::PassDesc& desc, const std::string& where, Pass& pass, std::string& errors);
     int FindParameter(D3DXHANDLE handle) const;
     int FindTechnique(D3DXHANDLE handle) const;
     bool IsNumeric(const Parameter& p) const;

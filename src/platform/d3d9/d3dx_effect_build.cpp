@@ -45,13 +45,10 @@ const NamedState kNamedStates[] = {
 GLint MinFilter(hlsl::Filter min, hlsl::Filter mip) {
     const bool linear = min == hlsl::Filter::Linear || min == hlsl::Filter::Anisotropic;
     switch (mip) {
-    case hlsl::Filter::Point:
-        return linear ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_NEAREST;
+    case hlsl::Filter::Point: return linear ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_NEAREST;
     case hlsl::Filter::Linear:
-    case hlsl::Filter::Anisotropic:
-        return linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_LINEAR;
-    default:
-        return linear ? GL_LINEAR : GL_NEAREST;
+    case hlsl::Filter::Anisotropic: return linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_LINEAR;
+    default: return linear ? GL_LINEAR : GL_NEAREST;
     }
 }
 
@@ -64,8 +61,9 @@ GLint Wrap(hlsl::Address address, bool mirrorClamp) {
     case hlsl::Address::Mirror: return GL_MIRRORED_REPEAT;
     case hlsl::Address::Clamp: return GL_CLAMP_TO_EDGE;
     case hlsl::Address::Border: return GL_CLAMP_TO_BORDER;
-    case hlsl::Address::MirrorOnce: return mirrorClamp ? 0x8743 /* GL_MIRROR_CLAMP_TO_EDGE */
-                                                       : GL_MIRRORED_REPEAT;
+    case hlsl::Address::MirrorOnce:
+        return mirrorClamp ? 0x8743 /* GL_MIRROR_CLAMP_TO_EDGE */
+                           : GL_MIRRORED_REPEAT;
     default: return GL_REPEAT;
     }
 }
@@ -81,9 +79,13 @@ std::string InfoLog(GLuint object, void (*getLength)(GLuint, GLenum, GLint*),
     return log;
 }
 
-std::string ShaderLog(GLuint shader) { return InfoLog(shader, glGetShaderiv, glGetShaderInfoLog); }
+std::string ShaderLog(GLuint shader) {
+    return InfoLog(shader, glGetShaderiv, glGetShaderInfoLog);
+}
 
-std::string ProgramLog(GLuint program) { return InfoLog(program, glGetProgramiv, glGetProgramInfoLog); }
+std::string ProgramLog(GLuint program) {
+    return InfoLog(program, glGetProgramiv, glGetProgramInfoLog);
+}
 
 // A compiled shader of `type`, or 0 after a line "WHAT does not compile: LOG"
 // in `errors`.
@@ -112,16 +114,14 @@ bool Effect::Build(const hlsl::Effect& desc, const std::string& fileName, std::s
     for (const hlsl::ParameterDesc& pd : desc.parameters) {
         Parameter p;
         p.desc = pd;
-        const bool numeric = pd.type == hlsl::ParameterType::Float ||
-                             pd.type == hlsl::ParameterType::Int ||
+        const bool numeric = pd.type == hlsl::ParameterType::Float || pd.type == hlsl::ParameterType::Int ||
                              pd.type == hlsl::ParameterType::Bool;
         if (numeric) {
             const size_t size = static_cast<size_t>(pd.rows > 0 ? pd.rows : 1) *
                                 static_cast<size_t>(pd.columns > 0 ? pd.columns : 1) *
                                 static_cast<size_t>(pd.arraySize > 0 ? pd.arraySize : 1);
             p.values.assign(size, 0.0f);
-            for (size_t i = 0; i < size && i < pd.initialValue.size(); ++i)
-                p.values[i] = pd.initialValue[i];
+            for (size_t i = 0; i < size && i < pd.initialValue.size(); ++i) p.values[i] = pd.initialValue[i];
         }
         parameters_.push_back(std::move(p));
     }
@@ -137,8 +137,7 @@ bool Effect::Build(const hlsl::Effect& desc, const std::string& fileName, std::s
         glSamplerParameteri(s.object, GL_TEXTURE_WRAP_T, Wrap(sd.addressV, mirrorClamp));
         glSamplerParameteri(s.object, GL_TEXTURE_WRAP_R, Wrap(sd.addressW, mirrorClamp));
         const float border[4] = {((sd.borderColor >> 16) & 0xFF) / 255.0f,
-                                 ((sd.borderColor >> 8) & 0xFF) / 255.0f,
-                                 (sd.borderColor & 0xFF) / 255.0f,
+                                 ((sd.borderColor >> 8) & 0xFF) / 255.0f, (sd.borderColor & 0xFF) / 255.0f,
                                  ((sd.borderColor >> 24) & 0xFF) / 255.0f};
         glSamplerParameterfv(s.object, GL_TEXTURE_BORDER_COLOR, border);
         if (!sd.texture.empty()) {
@@ -212,8 +211,7 @@ bool Effect::LinkPass(const hlsl::PassDesc& desc, const std::string& where, stru
         const Parameter* p =
             slot.parameter >= 0 ? &parameters_[static_cast<size_t>(slot.parameter)] : nullptr;
         if (p == nullptr || p->values.empty() ||
-            (ub.kind == hlsl::UniformKind::Matrix &&
-             !MatrixShapeSupported(p->desc.rows, p->desc.columns)) ||
+            (ub.kind == hlsl::UniformKind::Matrix && !MatrixShapeSupported(p->desc.rows, p->desc.columns)) ||
             (ub.kind != hlsl::UniformKind::Matrix && p->desc.rows != 1)) {
             errors += where + ": error: uniform '" + ub.glslName + "' has no usable parameter '" +
                       ub.parameter + "'\n";

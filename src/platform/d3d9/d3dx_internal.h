@@ -12,7 +12,6 @@ namespace kd3d9 {
 // Links one GL program per pass of `effect` on `device`. On failure returns a
 // failing result and, when `errors` is given, appends a line per problem.
 HRESULT CreateEffectFromDescription(IDirect3DDevice9* device, const hlsl::Effect& effect,
-                                    const std::string& fileName, ID3DXEffect** ppEffect,
-                                    std::string* errors);
+                                    const std::string& fileName, ID3DXEffect** ppEffect, std::string* errors);
 
 }  // namespace kd3d9

@@ -32,15 +32,16 @@ void DefaultRenderStates(DWORD* states) {
 
 }  // namespace
 
-Device* AsDevice(IDirect3DDevice9* device) { return dynamic_cast<Device*>(device); }
+Device* AsDevice(IDirect3DDevice9* device) {
+    return dynamic_cast<Device*>(device);
+}
 
 Device::Device(Direct3D9* parent) : parent_(parent) {
     parent_->AddRef();
     DefaultRenderStates(renderStates_);
 }
 
-HRESULT Device::Create(Direct3D9* parent, UINT width, UINT height, D3DFORMAT backBufferFormat,
-                       Device** out) {
+HRESULT Device::Create(Direct3D9* parent, UINT width, UINT height, D3DFORMAT backBufferFormat, Device** out) {
     *out = nullptr;
     Device* device = new (std::nothrow) Device(parent);
     if (device == nullptr) return E_OUTOFMEMORY;
@@ -112,7 +113,9 @@ Device::~Device() {
     parent_->Release();
 }
 
-bool Device::MakeCurrent() { return MakeContextCurrent(Adapter().display, context_); }
+bool Device::MakeCurrent() {
+    return MakeContextCurrent(Adapter().display, context_);
+}
 
 HRESULT Device::GetDirect3D(IDirect3D9** ppD3D9) {
     if (ppD3D9 == nullptr) return D3DERR_INVALIDCALL;
@@ -150,8 +153,7 @@ void Device::SetTarget(Texture* target) {
     if (target != nullptr) {
         gl_.BindDrawFramebuffer(target->GlFramebuffer());
         // Direct3D resets the viewport to the whole of a new target.
-        glViewport(0, 0, static_cast<GLsizei>(target->Width()),
-                   static_cast<GLsizei>(target->Height()));
+        glViewport(0, 0, static_cast<GLsizei>(target->Width()), static_cast<GLsizei>(target->Height()));
     }
     if (old != nullptr) old->ReleasePrivate();
 }
@@ -176,8 +178,7 @@ HRESULT Device::GetRenderTarget(DWORD RenderTargetIndex, IDirect3DSurface9** ppR
     return target_->GetSurfaceLevel(0, ppRenderTarget);
 }
 
-HRESULT Device::Clear(DWORD Count, const D3DRECT* pRects, DWORD Flags, D3DCOLOR Color, float,
-                      DWORD) {
+HRESULT Device::Clear(DWORD Count, const D3DRECT* pRects, DWORD Flags, D3DCOLOR Color, float, DWORD) {
     if (Count != 0 && pRects == nullptr) return D3DERR_INVALIDCALL;
     // There is no depth or stencil buffer to clear.
     if ((Flags & (D3DCLEAR_ZBUFFER | D3DCLEAR_STENCIL)) != 0) return D3DERR_INVALIDCALL;
@@ -186,8 +187,8 @@ HRESULT Device::Clear(DWORD Count, const D3DRECT* pRects, DWORD Flags, D3DCOLOR 
     gl_.BindDrawFramebuffer(target_->GlFramebuffer());
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     statesDirty_ = true;  // the colour mask of the render states comes back at the next draw
-    glClearColor(((Color >> 16) & 0xFF) / 255.0f, ((Color >> 8) & 0xFF) / 255.0f,
-                 (Color & 0xFF) / 255.0f, ((Color >> 24) & 0xFF) / 255.0f);
+    glClearColor(((Color >> 16) & 0xFF) / 255.0f, ((Color >> 8) & 0xFF) / 255.0f, (Color & 0xFF) / 255.0f,
+                 ((Color >> 24) & 0xFF) / 255.0f);
     if (Count == 0) {
         glClear(GL_COLOR_BUFFER_BIT);
         return D3D_OK;

@@ -24,13 +24,11 @@ public:
     static HRESULT Create(Direct3D9* parent, UINT width, UINT height, D3DFORMAT backBufferFormat,
                           Device** out);
 
-
     HRESULT STDMETHODCALLTYPE GetDirect3D(IDirect3D9** ppD3D9) override;
     HRESULT STDMETHODCALLTYPE Present(const RECT* pSourceRect, const RECT* pDestRect,
                                       HWND hDestWindowOverride, const RGNDATA* pDirtyRegion) override;
     HRESULT STDMETHODCALLTYPE CreateTexture(UINT Width, UINT Height, UINT Levels, DWORD Usage,
-                                            D3DFORMAT Format, D3DPOOL Pool,
-                                            IDirect3DTexture9** ppTexture,
+                                            D3DFORMAT Format, D3DPOOL Pool, IDirect3DTexture9** ppTexture,
                                             HANDLE* pSharedHandle) override;
     HRESULT STDMETHODCALLTYPE UpdateTexture(IDirect3DBaseTexture9* pSourceTexture,
                                             IDirect3DBaseTexture9* pDestinationTexture) override;
@@ -42,8 +40,8 @@ public:
                                               IDirect3DSurface9** ppRenderTarget) override;
     HRESULT STDMETHODCALLTYPE BeginScene() override;
     HRESULT STDMETHODCALLTYPE EndScene() override;
-    HRESULT STDMETHODCALLTYPE Clear(DWORD Count, const D3DRECT* pRects, DWORD Flags, D3DCOLOR Color,
-                                    float Z, DWORD Stencil) override;
+    HRESULT STDMETHODCALLTYPE Clear(DWORD Count, const D3DRECT* pRects, DWORD Flags, D3DCOLOR Color, float Z,
+                                    DWORD Stencil) override;
     HRESULT STDMETHODCALLTYPE SetRenderState(D3DRENDERSTATETYPE State, DWORD Value) override;
     HRESULT STDMETHODCALLTYPE GetRenderState(D3DRENDERSTATETYPE State, DWORD* pValue) override;
     HRESULT STDMETHODCALLTYPE DrawPrimitiveUP(D3DPRIMITIVETYPE PrimitiveType, UINT PrimitiveCount,
@@ -62,8 +60,7 @@ public:
     // The program that draws run; 0 outside an effect pass.
     // `ownVertexShader`: the program runs the pass's vertex shader, which
     // takes untransformed vertices (D3DFVF_XYZ ...) instead of pre-transformed ones.
-    void SetPassProgram(GLuint program, bool ownVertexShader)
-    {
+    void SetPassProgram(GLuint program, bool ownVertexShader) {
         passProgram_ = program;
         passOwnVertexShader_ = ownVertexShader;
     }

@@ -72,9 +72,7 @@ void Device::ApplyRenderStates() {
         glEnable(GL_CULL_FACE);
         glCullFace(GL_BACK);
         break;
-    default:
-        glDisable(GL_CULL_FACE);
-        break;
+    default: glDisable(GL_CULL_FACE); break;
     }
     glFrontFace(GL_CCW);
     if (renderStates_[D3DRS_ALPHABLENDENABLE]) {
@@ -106,8 +104,7 @@ void Device::BindVertices() {
         slot->vertices.clear();
         slot->vertices = mappedVertices_;
         glBindBuffer(GL_ARRAY_BUFFER, slot->buffer);
-        glBufferData(GL_ARRAY_BUFFER,
-                     static_cast<GLsizeiptr>(mappedVertices_.size() * sizeof(float)),
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mappedVertices_.size() * sizeof(float)),
                      mappedVertices_.data(), GL_STREAM_DRAW);
     }
     slot->lastUse = drawCounter_;
@@ -156,8 +153,8 @@ HRESULT Device::DrawThroughVertexShader(GLenum mode, size_t count, const void* v
     gl_.BindDrawFramebuffer(target_->GlFramebuffer());
     gl_.UseProgram(passProgram_);
     // The vertex shader turns Direct3D's pixel centres into GL's with it.
-    glUniform2f(glGetUniformLocation(passProgram_, "kd_pixelSize"), 1.0f / static_cast<float>(target_->Width()),
-                1.0f / static_cast<float>(target_->Height()));
+    glUniform2f(glGetUniformLocation(passProgram_, "kd_pixelSize"),
+                1.0f / static_cast<float>(target_->Width()), 1.0f / static_cast<float>(target_->Height()));
     if (statesDirty_) ApplyRenderStates();
     glDrawArrays(mode, 0, static_cast<GLsizei>(count));
     return D3D_OK;
@@ -188,8 +185,8 @@ HRESULT Device::DrawPrimitiveUP(D3DPRIMITIVETYPE PrimitiveType, UINT PrimitiveCo
     try {
         mappedVertices_.resize(count * kMappedVertexFloats);
         MapPretransformedVertices(pVertexStreamZeroData, count, VertexStreamZeroStride, hasTexCoord,
-                                  static_cast<float>(target_->Width()),
-                                  static_cast<float>(target_->Height()), mappedVertices_.data());
+                                  static_cast<float>(target_->Width()), static_cast<float>(target_->Height()),
+                                  mappedVertices_.data());
         BindVertices();
     } catch (const std::bad_alloc&) {
         return E_OUTOFMEMORY;

@@ -13,7 +13,9 @@ bool SameShape(const Texture& a, const Texture& b) {
     return a.Width() == b.Width() && a.Height() == b.Height() && a.Format() == b.Format();
 }
 
-bool IsHostPool(D3DPOOL pool) { return pool == D3DPOOL_SYSTEMMEM || pool == D3DPOOL_SCRATCH; }
+bool IsHostPool(D3DPOOL pool) {
+    return pool == D3DPOOL_SYSTEMMEM || pool == D3DPOOL_SCRATCH;
+}
 
 }  // namespace
 
@@ -46,11 +48,10 @@ HRESULT Device::UpdateTexture(IDirect3DBaseTexture9* pSourceTexture,
                               IDirect3DBaseTexture9* pDestinationTexture) {
     Texture* src = AsTexture(pSourceTexture);
     Texture* dst = AsTexture(pDestinationTexture);
-    if (src == nullptr || dst == nullptr || src->OwningDevice() != this ||
-        dst->OwningDevice() != this)
+    if (src == nullptr || dst == nullptr || src->OwningDevice() != this || dst->OwningDevice() != this)
         return D3DERR_INVALIDCALL;
-    if (!IsHostPool(src->Pool()) || src->Pool() == D3DPOOL_SCRATCH ||
-        dst->Pool() != D3DPOOL_DEFAULT || !SameShape(*src, *dst))
+    if (!IsHostPool(src->Pool()) || src->Pool() == D3DPOOL_SCRATCH || dst->Pool() != D3DPOOL_DEFAULT ||
+        !SameShape(*src, *dst))
         return D3DERR_INVALIDCALL;
     if (!MakeCurrent()) return D3DERR_DEVICELOST;
     const FormatInfo& f = src->FormatDesc();
@@ -60,8 +61,7 @@ HRESULT Device::UpdateTexture(IDirect3DBaseTexture9* pSourceTexture,
     gl_.BindTexture(0, dst->GlTexture());
     glPixelStorei(GL_UNPACK_ROW_LENGTH, static_cast<GLint>(src->HostPitch() / f.bytesPerPixel));
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, static_cast<GLsizei>(src->Width()),
-                    static_cast<GLsizei>(src->Height()), f.pixelFormat, f.pixelType,
-                    src->HostRows());
+                    static_cast<GLsizei>(src->Height()), f.pixelFormat, f.pixelType, src->HostRows());
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     gl_.BindTexture(0, passTexture);
     const GLenum error = glGetError();
@@ -70,8 +70,7 @@ HRESULT Device::UpdateTexture(IDirect3DBaseTexture9* pSourceTexture,
 }
 
 // Render target -> SYSTEMMEM surface of the same size and format.
-HRESULT Device::GetRenderTargetData(IDirect3DSurface9* pRenderTarget,
-                                    IDirect3DSurface9* pDestSurface) {
+HRESULT Device::GetRenderTargetData(IDirect3DSurface9* pRenderTarget, IDirect3DSurface9* pDestSurface) {
     Surface* srcSurface = AsSurface(pRenderTarget);
     Surface* dstSurface = AsSurface(pDestSurface);
     if (srcSurface == nullptr || dstSurface == nullptr) return D3DERR_INVALIDCALL;
@@ -86,8 +85,8 @@ HRESULT Device::GetRenderTargetData(IDirect3DSurface9* pRenderTarget,
     glBindFramebuffer(GL_READ_FRAMEBUFFER, src->GlFramebuffer());
     glReadBuffer(GL_COLOR_ATTACHMENT0);
     glPixelStorei(GL_PACK_ROW_LENGTH, static_cast<GLint>(dst->HostPitch() / f.bytesPerPixel));
-    glReadPixels(0, 0, static_cast<GLsizei>(src->Width()), static_cast<GLsizei>(src->Height()),
-                 f.pixelFormat, f.pixelType, dst->HostRows());
+    glReadPixels(0, 0, static_cast<GLsizei>(src->Width()), static_cast<GLsizei>(src->Height()), f.pixelFormat,
+                 f.pixelType, dst->HostRows());
     glPixelStorei(GL_PACK_ROW_LENGTH, 0);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     const GLenum error = glGetError();

@@ -39,15 +39,16 @@ const AdapterInfo* Direct3D9::Listed(UINT ordinal) const {
     return &list[index];
 }
 
-UINT Direct3D9::GetAdapterCount() { return static_cast<UINT>(ListedAdapters().size()); }
+UINT Direct3D9::GetAdapterCount() {
+    return static_cast<UINT>(ListedAdapters().size());
+}
 
 HRESULT Direct3D9::GetAdapterIdentifier(UINT Adapter, DWORD, D3DADAPTER_IDENTIFIER9* pIdentifier) {
     const AdapterInfo* adapter = Listed(Adapter);
     if (adapter == nullptr || pIdentifier == nullptr) return D3DERR_INVALIDCALL;
     std::memset(pIdentifier, 0, sizeof(*pIdentifier));
     const size_t last = MAX_DEVICE_IDENTIFIER_STRING - 1;
-    std::memcpy(pIdentifier->Description, adapter->renderer.data(),
-                std::min(adapter->renderer.size(), last));
+    std::memcpy(pIdentifier->Description, adapter->renderer.data(), std::min(adapter->renderer.size(), last));
     std::memcpy(pIdentifier->Driver, adapter->version.data(), std::min(adapter->version.size(), last));
     std::strcpy(pIdentifier->DeviceName, "EGL device");
     return D3D_OK;
@@ -96,10 +97,8 @@ HRESULT Direct3D9::CreateDevice(UINT Adapter, D3DDEVTYPE DeviceType, HWND hFocus
     if (Listed(Adapter) == nullptr || pp == nullptr) return D3DERR_INVALIDCALL;
     if (DeviceType != D3DDEVTYPE_HAL || Adapter != 0 || !choiceValid_) return D3DERR_NOTAVAILABLE;
     // No multisampling and no depth buffer on these targets.
-    if (pp->MultiSampleType != D3DMULTISAMPLE_NONE || pp->EnableAutoDepthStencil)
-        return D3DERR_NOTAVAILABLE;
-    D3DFORMAT format = pp->BackBufferFormat == D3DFMT_UNKNOWN ? D3DFMT_X8R8G8B8
-                                                              : pp->BackBufferFormat;
+    if (pp->MultiSampleType != D3DMULTISAMPLE_NONE || pp->EnableAutoDepthStencil) return D3DERR_NOTAVAILABLE;
+    D3DFORMAT format = pp->BackBufferFormat == D3DFMT_UNKNOWN ? D3DFMT_X8R8G8B8 : pp->BackBufferFormat;
     if (format != D3DFMT_X8R8G8B8 && format != D3DFMT_A8R8G8B8) return D3DERR_INVALIDCALL;
     UINT width = pp->BackBufferWidth;
     UINT height = pp->BackBufferHeight;

@@ -119,8 +119,8 @@ Usable DescribeDevice(EGLDeviceEXT device, AdapterInfo& info) {
             info.version = GlString(GL_VERSION);
             info.eglDriver = DriverName(device, display);
             info.maxTextureSize = maxSize;
-            info.mirrorClampToEdge = epoxy_gl_version() >= 44 ||
-                                     epoxy_has_gl_extension("GL_ARB_texture_mirror_clamp_to_edge");
+            info.mirrorClampToEdge =
+                epoxy_gl_version() >= 44 || epoxy_has_gl_extension("GL_ARB_texture_mirror_clamp_to_edge");
             if (epoxy_gl_version() >= 33 && maxSize > 0)
                 usable = SoftwareRenderer(info.renderer) ? Usable::RendersInSoftware : Usable::Yes;
         }
@@ -145,8 +145,7 @@ bool LibrariesPresent() {
 std::vector<EGLDeviceEXT> EglDevices() {
     if (!LibrariesPresent()) return {};
     const char* clientExt = eglQueryString(EGL_NO_DISPLAY, EGL_EXTENSIONS);
-    if (!HasWord(clientExt, "EGL_EXT_platform_device") ||
-        !HasWord(clientExt, "EGL_EXT_device_enumeration"))
+    if (!HasWord(clientExt, "EGL_EXT_platform_device") || !HasWord(clientExt, "EGL_EXT_device_enumeration"))
         return {};
     EGLint count = 0;
     if (!eglQueryDevicesEXT(0, nullptr, &count) || count <= 0) return {};
@@ -201,8 +200,8 @@ bool AcquireAdapter(int index, AdapterInfo& info) {
         if (openAdapters[i].users == 0 && i != static_cast<size_t>(index)) CloseDisplay(openAdapters[i]);
     OpenDisplay& open = openAdapters[static_cast<size_t>(index)];
     if (open.display == EGL_NO_DISPLAY) {
-        EGLDisplay display =
-            eglGetPlatformDisplayEXT(EGL_PLATFORM_DEVICE_EXT, list[static_cast<size_t>(index)].device, nullptr);
+        EGLDisplay display = eglGetPlatformDisplayEXT(EGL_PLATFORM_DEVICE_EXT,
+                                                      list[static_cast<size_t>(index)].device, nullptr);
         EGLint major = 0, minor = 0;
         if (display == EGL_NO_DISPLAY || !eglInitialize(display, &major, &minor)) return false;
         open.display = display;
@@ -222,16 +221,18 @@ void ReleaseAdapter(int index) {
 
 EGLContext CreateGlContext(EGLDisplay display) {
     if (!eglBindAPI(EGL_OPENGL_API)) return EGL_NO_CONTEXT;
-    const EGLint attribs[] = {EGL_CONTEXT_MAJOR_VERSION, 3,
-                              EGL_CONTEXT_MINOR_VERSION, 3,
-                              EGL_CONTEXT_OPENGL_PROFILE_MASK, EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT,
+    const EGLint attribs[] = {EGL_CONTEXT_MAJOR_VERSION,
+                              3,
+                              EGL_CONTEXT_MINOR_VERSION,
+                              3,
+                              EGL_CONTEXT_OPENGL_PROFILE_MASK,
+                              EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT,
                               EGL_NONE};
     EGLConfig config = EGL_NO_CONFIG_KHR;
     if (!HasWord(eglQueryString(display, EGL_EXTENSIONS), "EGL_KHR_no_config_context")) {
         const EGLint want[] = {EGL_RENDERABLE_TYPE, EGL_OPENGL_BIT, EGL_NONE};
         EGLint found = 0;
-        if (!eglChooseConfig(display, want, &config, 1, &found) || found < 1)
-            return EGL_NO_CONTEXT;
+        if (!eglChooseConfig(display, want, &config, 1, &found) || found < 1) return EGL_NO_CONTEXT;
     }
     EGLContext context = eglCreateContext(display, config, EGL_NO_CONTEXT, attribs);
     if (context != EGL_NO_CONTEXT) CountContext(1);

@@ -11,10 +11,10 @@ namespace kd3d9 {
 struct AdapterInfo {
     EGLDeviceEXT device = EGL_NO_DEVICE_EXT;
     EGLDisplay display = EGL_NO_DISPLAY;  // set while acquired
-    std::string renderer;   // GL_RENDERER
-    std::string vendor;     // GL_VENDOR
-    std::string version;    // GL_VERSION
-    std::string eglDriver;  // the driver's name for the device; "unknown" when it cannot tell
+    std::string renderer;                 // GL_RENDERER
+    std::string vendor;                   // GL_VENDOR
+    std::string version;                  // GL_VERSION
+    std::string eglDriver;                // the driver's name for the device; "unknown" when it cannot tell
     int maxTextureSize = 0;
     bool software = false;           // renders on the processor
     bool mirrorClampToEdge = false;  // GL 4.4 or ARB_texture_mirror_clamp_to_edge

@@ -12,7 +12,7 @@ struct FormatInfo {
     GLenum internalFormat;
     GLenum pixelFormat;  // for uploads and read-backs of host rows
     GLenum pixelType;
-    GLint swizzle[4];    // what r, g, b, a of a sample return
+    GLint swizzle[4];  // what r, g, b, a of a sample return
 };
 
 // Null for a format the stand-in does not offer.

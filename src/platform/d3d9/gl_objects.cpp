@@ -24,14 +24,30 @@ GLuint GenName(void (*genNames)(GLsizei, GLuint*)) {
 
 }  // namespace
 
-GLuint GenTexture() { return GenName(glGenTextures); }
-GLuint GenFramebuffer() { return GenName(glGenFramebuffers); }
-GLuint GenBuffer() { return GenName(glGenBuffers); }
-GLuint GenVertexArray() { return GenName(glGenVertexArrays); }
-GLuint GenSampler() { return GenName(glGenSamplers); }
-GLuint GenQuery() { return GenName(glGenQueries); }
-GLuint CreateShader(GLenum type) { return Counted(glCreateShader(type)); }
-GLuint CreateProgram() { return Counted(glCreateProgram()); }
+GLuint GenTexture() {
+    return GenName(glGenTextures);
+}
+GLuint GenFramebuffer() {
+    return GenName(glGenFramebuffers);
+}
+GLuint GenBuffer() {
+    return GenName(glGenBuffers);
+}
+GLuint GenVertexArray() {
+    return GenName(glGenVertexArrays);
+}
+GLuint GenSampler() {
+    return GenName(glGenSamplers);
+}
+GLuint GenQuery() {
+    return GenName(glGenQueries);
+}
+GLuint CreateShader(GLenum type) {
+    return Counted(glCreateShader(type));
+}
+GLuint CreateProgram() {
+    return Counted(glCreateProgram());
+}
 
 // Frees one name made by a Gen function above; 0 names no object.
 void FreeName(GLuint name, void (*deleteNames)(GLsizei, const GLuint*)) {
@@ -40,12 +56,24 @@ void FreeName(GLuint name, void (*deleteNames)(GLsizei, const GLuint*)) {
     Uncount(name);
 }
 
-void DeleteTexture(GLuint name) { FreeName(name, glDeleteTextures); }
-void DeleteFramebuffer(GLuint name) { FreeName(name, glDeleteFramebuffers); }
-void DeleteBuffer(GLuint name) { FreeName(name, glDeleteBuffers); }
-void DeleteVertexArray(GLuint name) { FreeName(name, glDeleteVertexArrays); }
-void DeleteSampler(GLuint name) { FreeName(name, glDeleteSamplers); }
-void DeleteQuery(GLuint name) { FreeName(name, glDeleteQueries); }
+void DeleteTexture(GLuint name) {
+    FreeName(name, glDeleteTextures);
+}
+void DeleteFramebuffer(GLuint name) {
+    FreeName(name, glDeleteFramebuffers);
+}
+void DeleteBuffer(GLuint name) {
+    FreeName(name, glDeleteBuffers);
+}
+void DeleteVertexArray(GLuint name) {
+    FreeName(name, glDeleteVertexArrays);
+}
+void DeleteSampler(GLuint name) {
+    FreeName(name, glDeleteSamplers);
+}
+void DeleteQuery(GLuint name) {
+    FreeName(name, glDeleteQueries);
+}
 void DeleteShader(GLuint name) {
     if (name == 0) return;
     glDeleteShader(name);
@@ -57,14 +85,19 @@ void DeleteProgram(GLuint name) {
     Uncount(name);
 }
 
-long LiveGlObjects() { return liveObjects; }
-long LiveContexts() { return liveContexts; }
-void CountContext(int delta) { liveContexts += delta; }
+long LiveGlObjects() {
+    return liveObjects;
+}
+long LiveContexts() {
+    return liveContexts;
+}
+void CountContext(int delta) {
+    liveContexts += delta;
+}
 
 void ClearGlErrors() {
     // Bounded: a lost context may report errors for ever.
-    for (int i = 0; i < 32 && glGetError() != GL_NO_ERROR; ++i) {
-    }
+    for (int i = 0; i < 32 && glGetError() != GL_NO_ERROR; ++i) {}
 }
 
 }  // namespace kd3d9

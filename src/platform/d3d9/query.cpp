@@ -37,10 +37,8 @@ bool Query::Supported(D3DQUERYTYPE type) {
         return bits > 0;
     }
     case D3DQUERYTYPE_TIMESTAMPDISJOINT:
-    case D3DQUERYTYPE_TIMESTAMPFREQ:
-        return true;
-    default:
-        return false;
+    case D3DQUERYTYPE_TIMESTAMPFREQ: return true;
+    default: return false;
     }
 }
 
@@ -75,7 +73,9 @@ HRESULT Query::GetDevice(IDirect3DDevice9** ppDevice) {
     return D3D_OK;
 }
 
-D3DQUERYTYPE Query::GetType() { return type_; }
+D3DQUERYTYPE Query::GetType() {
+    return type_;
+}
 
 DWORD Query::GetDataSize() {
     return type_ == D3DQUERYTYPE_TIMESTAMPDISJOINT ? sizeof(BOOL) : sizeof(UINT64);
@@ -103,8 +103,7 @@ HRESULT Query::Issue(DWORD dwIssueFlags) {
         // An END without BEGIN is an empty interval: nothing can be disjoint in it.
         disjoint_ = state_ == State::Building && GlReportsDisjoint() && ReadDisjoint();
         break;
-    default:
-        break;
+    default: break;
     }
     state_ = State::Issued;
     return D3D_OK;
@@ -137,9 +136,7 @@ HRESULT Query::GetData(void* pData, DWORD dwSize, DWORD dwGetDataFlags) {
         if (hr != S_OK) return hr;
         break;
     }
-    case D3DQUERYTYPE_TIMESTAMPFREQ:
-        ticks = kTicksPerSecond;
-        break;
+    case D3DQUERYTYPE_TIMESTAMPFREQ: ticks = kTicksPerSecond; break;
     default:
         if (dwSize != 0) std::memcpy(pData, &disjoint_, sizeof(BOOL));
         return S_OK;

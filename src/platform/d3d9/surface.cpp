@@ -2,16 +2,26 @@
 
 namespace kd3d9 {
 
-Surface* AsSurface(IDirect3DSurface9* surface) { return dynamic_cast<Surface*>(surface); }
+Surface* AsSurface(IDirect3DSurface9* surface) {
+    return dynamic_cast<Surface*>(surface);
+}
 
 // The owner is the texture, or the device for the back buffer.
-void Surface::Referenced() { owner_->AddRef(); }
+void Surface::Referenced() {
+    owner_->AddRef();
+}
 
-void Surface::Unreferenced() { owner_->Release(); }  // may delete this surface
+void Surface::Unreferenced() {
+    owner_->Release();
+}  // may delete this surface
 
-HRESULT Surface::GetDevice(IDirect3DDevice9** ppDevice) { return container_->GetDevice(ppDevice); }
+HRESULT Surface::GetDevice(IDirect3DDevice9** ppDevice) {
+    return container_->GetDevice(ppDevice);
+}
 
-D3DRESOURCETYPE Surface::GetType() { return D3DRTYPE_SURFACE; }
+D3DRESOURCETYPE Surface::GetType() {
+    return D3DRTYPE_SURFACE;
+}
 
 HRESULT Surface::GetDesc(D3DSURFACE_DESC* pDesc) {
     if (pDesc == nullptr) return D3DERR_INVALIDCALL;
@@ -23,6 +33,8 @@ HRESULT Surface::LockRect(D3DLOCKED_RECT* pLockedRect, const RECT* pRect, DWORD 
     return container_->LockRect(0, pLockedRect, pRect, Flags);
 }
 
-HRESULT Surface::UnlockRect() { return container_->UnlockRect(0); }
+HRESULT Surface::UnlockRect() {
+    return container_->UnlockRect(0);
+}
 
 }  // namespace kd3d9

@@ -8,17 +8,24 @@
 
 namespace kd3d9 {
 
-Texture* AsTexture(IDirect3DBaseTexture9* texture) { return dynamic_cast<Texture*>(texture); }
+Texture* AsTexture(IDirect3DBaseTexture9* texture) {
+    return dynamic_cast<Texture*>(texture);
+}
 
-Texture::Texture(Device* device, UINT width, UINT height, DWORD usage, const FormatInfo* format,
-                 D3DPOOL pool)
-    : ComObject(0), device_(device), width_(width), height_(height), usage_(usage), format_(format), pool_(pool) {
+Texture::Texture(Device* device, UINT width, UINT height, DWORD usage, const FormatInfo* format, D3DPOOL pool)
+    : ComObject(0),
+      device_(device),
+      width_(width),
+      height_(height),
+      usage_(usage),
+      format_(format),
+      pool_(pool) {
     surface_.container_ = this;
     surface_.owner_ = this;
 }
 
-HRESULT Texture::Create(Device* device, UINT width, UINT height, DWORD usage, D3DFORMAT format,
-                        D3DPOOL pool, bool backBuffer, Texture** out) {
+HRESULT Texture::Create(Device* device, UINT width, UINT height, DWORD usage, D3DFORMAT format, D3DPOOL pool,
+                        bool backBuffer, Texture** out) {
     *out = nullptr;
     const FormatInfo* info = FindFormat(format);
     if (info == nullptr) return D3DERR_INVALIDCALL;
@@ -65,9 +72,8 @@ HRESULT Texture::InitDeviceMemory() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, format_->swizzle);
-    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format_->internalFormat),
-                 static_cast<GLsizei>(width_), static_cast<GLsizei>(height_), 0,
-                 format_->pixelFormat, format_->pixelType, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format_->internalFormat), static_cast<GLsizei>(width_),
+                 static_cast<GLsizei>(height_), 0, format_->pixelFormat, format_->pixelType, nullptr);
     device_->Gl().BindTexture(0, passTexture);
     GLenum error = glGetError();
     if (error == GL_OUT_OF_MEMORY) return D3DERR_OUTOFVIDEOMEMORY;
@@ -97,7 +103,9 @@ Texture::~Texture() {
 }
 
 // The application's references hold the device.
-void Texture::Referenced() { device_->AddRef(); }
+void Texture::Referenced() {
+    device_->AddRef();
+}
 
 void Texture::Unreferenced() {
     Device* device = device_;
@@ -118,9 +126,13 @@ HRESULT Texture::GetDevice(IDirect3DDevice9** ppDevice) {
     return D3D_OK;
 }
 
-D3DRESOURCETYPE Texture::GetType() { return D3DRTYPE_TEXTURE; }
+D3DRESOURCETYPE Texture::GetType() {
+    return D3DRTYPE_TEXTURE;
+}
 
-DWORD Texture::GetLevelCount() { return 1; }
+DWORD Texture::GetLevelCount() {
+    return 1;
+}
 
 void Texture::Describe(D3DSURFACE_DESC* desc) const {
     desc->Format = format_->format;
@@ -156,9 +168,8 @@ HRESULT Texture::LockRect(UINT Level, D3DLOCKED_RECT* pLockedRect, const RECT* p
     if (Level != 0 || !host_ || locked_) return D3DERR_INVALIDCALL;
     size_t offset = 0;
     if (pRect != nullptr) {
-        if (pRect->left < 0 || pRect->top < 0 || pRect->left >= pRect->right ||
-            pRect->top >= pRect->bottom || static_cast<UINT>(pRect->right) > width_ ||
-            static_cast<UINT>(pRect->bottom) > height_)
+        if (pRect->left < 0 || pRect->top < 0 || pRect->left >= pRect->right || pRect->top >= pRect->bottom ||
+            static_cast<UINT>(pRect->right) > width_ || static_cast<UINT>(pRect->bottom) > height_)
             return D3DERR_INVALIDCALL;
         offset = static_cast<size_t>(pRect->top) * pitch_ +
                  static_cast<size_t>(pRect->left) * format_->bytesPerPixel;

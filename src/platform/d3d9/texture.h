@@ -24,8 +24,7 @@ public:
     HRESULT STDMETHODCALLTYPE GetDevice(IDirect3DDevice9** ppDevice) override;
     D3DRESOURCETYPE STDMETHODCALLTYPE GetType() override;
     HRESULT STDMETHODCALLTYPE GetDesc(D3DSURFACE_DESC* pDesc) override;
-    HRESULT STDMETHODCALLTYPE LockRect(D3DLOCKED_RECT* pLockedRect, const RECT* pRect,
-                                       DWORD Flags) override;
+    HRESULT STDMETHODCALLTYPE LockRect(D3DLOCKED_RECT* pLockedRect, const RECT* pRect, DWORD Flags) override;
     HRESULT STDMETHODCALLTYPE UnlockRect() override;
 
     Texture* Container() const { return container_; }
@@ -76,8 +75,7 @@ public:
     void Describe(D3DSURFACE_DESC* desc) const;
 
 private:
-    Texture(Device* device, UINT width, UINT height, DWORD usage, const FormatInfo* format,
-            D3DPOOL pool);
+    Texture(Device* device, UINT width, UINT height, DWORD usage, const FormatInfo* format, D3DPOOL pool);
     ~Texture() override;
     void Referenced() override;
     void Unreferenced() override;

@@ -19,8 +19,8 @@ struct StructField {
     Type type;
     std::string semantic;
     Loc loc;
-    Expr* arraySize = nullptr;  // checked into type.arraySize
-    Expr* arrayInner = nullptr; // '[n][m]': m
+    Expr* arraySize = nullptr;   // checked into type.arraySize
+    Expr* arrayInner = nullptr;  // '[n][m]': m
 };
 
 struct StructDef {
@@ -57,20 +57,31 @@ struct Expr {
     Loc loc;
     std::string name;  // operator, identifier, member or function name
     std::vector<Expr*> args;
-    int height = 1;    // levels of the tree below and including this node
-    Type type;         // checked type (for Construct/Cast: the target type from the parser)
-    double number = 0; // literal value
+    int height = 1;     // levels of the tree below and including this node
+    Type type;          // checked type (for Construct/Cast: the target type from the parser)
+    double number = 0;  // literal value
     uint64_t intValue = 0;
     Var* var = nullptr;
     Function* function = nullptr;
     int intrinsic = -1;
-    int field = -1;             // struct field index; mul's form; 1: Index taking a row of an array of arrays
-    std::vector<int> swizzle;   // component indices; for matrices row * 4 + column
+    int field = -1;            // struct field index; mul's form; 1: Index taking a row of an array of arrays
+    std::vector<int> swizzle;  // component indices; for matrices row * 4 + column
     bool lvalue = false;
 };
 
 enum class StmtKind : uint8_t {
-    Empty, Block, Decl, Expr, If, For, While, Do, Break, Continue, Return, Discard,
+    Empty,
+    Block,
+    Decl,
+    Expr,
+    If,
+    For,
+    While,
+    Do,
+    Break,
+    Continue,
+    Return,
+    Discard,
     Switch,  // switch (expr) { body }: body holds Case labels among the statements
     Case,    // 'case expr:' or, expr null, 'default:'
 };
@@ -78,28 +89,28 @@ enum class StmtKind : uint8_t {
 struct Stmt {
     StmtKind kind = StmtKind::Empty;
     Loc loc;
-    std::vector<Stmt*> body;   // Block
-    std::vector<Var*> decls;   // Decl
-    Expr* expr = nullptr;      // Expr, Return value, condition of If/For/While/Do
-    Stmt* init = nullptr;      // For
-    Expr* step = nullptr;      // For
-    Stmt* then = nullptr;      // If, loop body
-    Stmt* otherwise = nullptr; // If
-    double number = 0;         // Case: the label's value
+    std::vector<Stmt*> body;    // Block
+    std::vector<Var*> decls;    // Decl
+    Expr* expr = nullptr;       // Expr, Return value, condition of If/For/While/Do
+    Stmt* init = nullptr;       // For
+    Expr* step = nullptr;       // For
+    Stmt* then = nullptr;       // If, loop body
+    Stmt* otherwise = nullptr;  // If
+    double number = 0;          // Case: the label's value
 };
 
 // One `Name = value;` in a sampler_state block or a pass.
 struct StateAssignment {
     std::string name;
     Loc loc;
-    int index = -1;          // Name[index]
+    int index = -1;  // Name[index]
     enum class Value : uint8_t { Ident, Number, Compile, Null, Ref, Error } valueKind = Value::Error;
-    std::string ident;       // Ident, Ref (texture or shader variable name)
+    std::string ident;  // Ident, Ref (texture or shader variable name)
     double number = 0;
     Loc valueLoc;
-    std::string profile;     // Compile: "ps_2_0"
-    std::string entry;       // Compile: function name
-    std::vector<Expr*> args; // Compile: uniform arguments
+    std::string profile;               // Compile: "ps_2_0"
+    std::string entry;                 // Compile: function name
+    std::vector<Expr*> args;           // Compile: uniform arguments
     std::vector<std::string> orTerms;  // `A | B | 4`: the terms after the first, as written
 };
 
@@ -111,23 +122,23 @@ struct Var {
     Loc loc;
     Type type;
     Storage storage = Storage::Local;
-    bool isUniform = false;   // 'uniform' keyword (globals: non-static ones are uniform anyway)
+    bool isUniform = false;  // 'uniform' keyword (globals: non-static ones are uniform anyway)
     bool isStatic = false;
     bool isConst = false;
     ParamDir dir = ParamDir::In;
     std::string semantic;
-    std::string reg;            // register(c3): "c3"; empty when none
+    std::string reg;  // register(c3): "c3"; empty when none
     Loc regLoc;
     Expr* init = nullptr;
-    Expr* arraySize = nullptr;  // '[n]' as written; checked into type.arraySize
-    Expr* arrayInner = nullptr; // '[n][m]': m, checked into type.arrayInner
-    bool unsizedArray = false;  // '[]': size from the initialiser
+    Expr* arraySize = nullptr;   // '[n]' as written; checked into type.arraySize
+    Expr* arrayInner = nullptr;  // '[n][m]': m, checked into type.arrayInner
+    bool unsizedArray = false;   // '[]': size from the initialiser
     bool hasSamplerState = false;
     std::vector<StateAssignment> samplerStates;
-    int id = 0;               // unique, for local names in GLSL
+    int id = 0;  // unique, for local names in GLSL
     bool used = false;
-    bool hasConstValue = false;        // a const with a constant initialiser
-    std::vector<double> constValue;    // its components, folded once
+    bool hasConstValue = false;      // a const with a constant initialiser
+    std::vector<double> constValue;  // its components, folded once
 };
 
 struct Function {
@@ -136,7 +147,7 @@ struct Function {
     Type returnType;
     std::string semantic;
     std::vector<Var*> params;
-    Stmt* body = nullptr;      // null for a prototype
+    Stmt* body = nullptr;            // null for a prototype
     Function* definition = nullptr;  // a prototype's later body
     std::vector<Function*> callees;
     std::vector<Var*> globalsUsed;
@@ -186,22 +197,19 @@ struct Module {
     std::deque<Function> functions;
     std::deque<StructDef> structs;
 
-    Expr* NewExpr(ExprKind k, Loc at)
-    {
+    Expr* NewExpr(ExprKind k, Loc at) {
         exprs.emplace_back();
         exprs.back().kind = k;
         exprs.back().loc = at;
         return &exprs.back();
     }
-    Stmt* NewStmt(StmtKind k, Loc at)
-    {
+    Stmt* NewStmt(StmtKind k, Loc at) {
         stmts.emplace_back();
         stmts.back().kind = k;
         stmts.back().loc = at;
         return &stmts.back();
     }
-    Var* NewVar()
-    {
+    Var* NewVar() {
         vars.emplace_back();
         vars.back().id = static_cast<int>(vars.size());
         return &vars.back();

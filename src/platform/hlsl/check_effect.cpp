@@ -9,8 +9,7 @@
 
 namespace hlsl {
 
-void Checker::CheckSamplerStates(const Var& v)
-{
+void Checker::CheckSamplerStates(const Var& v) {
     SamplerDesc scratch;
     for (const StateAssignment& a : v.samplerStates) {
         if (Lower(a.name) == "texture") {
@@ -33,8 +32,7 @@ void Checker::CheckSamplerStates(const Var& v)
 
 // register(xN) of a global: c for numbers (b also for bool), s or t for
 // samplers, t for textures; a constant register reserved by one variable.
-void Checker::CheckRegister(const Var& v, std::vector<std::string>& taken)
-{
+void Checker::CheckRegister(const Var& v, std::vector<std::string>& taken) {
     if (v.reg.empty() || v.type.IsError()) return;
     std::string r = Lower(v.reg);
     size_t digits = 1;
@@ -42,10 +40,10 @@ void Checker::CheckRegister(const Var& v, std::vector<std::string>& taken)
     bool wellFormed = r.size() >= 2 && digits == r.size();
     char kind = r[0];
     Base b = v.type.base;
-    bool fits = b == Base::Sampler ? (kind == 's' || kind == 't')
+    bool fits = b == Base::Sampler   ? (kind == 's' || kind == 't')
                 : b == Base::Texture ? kind == 't'
-                : b == Base::Bool ? (kind == 'c' || kind == 'b')
-                                  : kind == 'c';
+                : b == Base::Bool    ? (kind == 'c' || kind == 'b')
+                                     : kind == 'c';
     if (!wellFormed || !fits) {
         Error(v.regLoc, code::InvalidRegister, "invalid register '" + v.reg + "' for '" + v.name + "'");
         return;
@@ -62,8 +60,7 @@ void Checker::CheckRegister(const Var& v, std::vector<std::string>& taken)
 
 // A render state set from a scalar parameter, `AlphaTestEnable = (AlphaTest);`:
 // the state takes the parameter's initial value.
-bool Checker::ParameterState(const StateAssignment& a, RenderState& state) const
-{
+bool Checker::ParameterState(const StateAssignment& a, RenderState& state) const {
     if (a.valueKind != StateAssignment::Value::Ref) return false;
     const Var* v = FindGlobal(a.ident);
     if (!v || v->type.IsError() || !v->type.IsScalarLike()) return false;
@@ -79,34 +76,33 @@ namespace {
 
 // The ps_4_0_level_9_x and vs_4_0_level_9_x profiles are shader model 2
 // for Direct3D 11 on hardware of Direct3D 9's level.
-bool IsPixelProfile(const std::string& p)
-{
-    return p == "ps_2_0" || p == "ps_2_a" || p == "ps_2_b" || p == "ps_3_0" || p.rfind("ps_4_0_level_9_", 0) == 0;
+bool IsPixelProfile(const std::string& p) {
+    return p == "ps_2_0" || p == "ps_2_a" || p == "ps_2_b" || p == "ps_3_0" ||
+           p.rfind("ps_4_0_level_9_", 0) == 0;
 }
 
-bool IsVertexProfile(const std::string& p)
-{
-    return p == "vs_1_1" || p == "vs_2_0" || p == "vs_2_a" || p == "vs_3_0" || p.rfind("vs_4_0_level_9_", 0) == 0;
+bool IsVertexProfile(const std::string& p) {
+    return p == "vs_1_1" || p == "vs_2_0" || p == "vs_2_a" || p == "vs_3_0" ||
+           p.rfind("vs_4_0_level_9_", 0) == 0;
 }
 
 }  // namespace
 
 // The global shader variable that `PixelShader = (ps);` names.
-const StateAssignment* Checker::ShaderVar(const StateAssignment& ref)
-{
+const StateAssignment* Checker::ShaderVar(const StateAssignment& ref) {
     for (const StateAssignment& v : m_.shaderVars)
         if (v.name == ref.ident) return &v;
     Error(ref.valueLoc, code::Undeclared, "undeclared identifier '" + ref.ident + "'");
     return nullptr;
 }
 
-void Checker::CheckPass(Pass& p)
-{
+void Checker::CheckPass(Pass& p) {
     const StateAssignment* pixel = nullptr;
     bool badRef = false;
     for (const StateAssignment& state : p.states) {
         const StateAssignment* value = &state;
-        if (PassStateClass(state.name) == StateClass::Shader && state.valueKind == StateAssignment::Value::Ref)
+        if (PassStateClass(state.name) == StateClass::Shader &&
+            state.valueKind == StateAssignment::Value::Ref)
             value = ShaderVar(state);
         if (!value) {
             badRef = true;
@@ -120,11 +116,13 @@ void Checker::CheckPass(Pass& p)
             } else if (a.valueKind == StateAssignment::Value::Compile) {
                 if (!IsVertexProfile(a.profile))
                     Error(a.valueLoc, code::NotSupported,
-                          "'" + a.profile + "': unsupported vertex shader profile (vs_1_1, vs_2_0, vs_2_a, vs_3_0)");
+                          "'" + a.profile +
+                              "': unsupported vertex shader profile (vs_1_1, vs_2_0, vs_2_a, vs_3_0)");
                 else
                     CheckPassShader(a, p.vertex);
             } else if (a.valueKind != StateAssignment::Value::Null) {
-                Error(a.valueLoc, code::NotSupported, "VertexShader needs 'compile vs_2_0 function(...)' or NULL");
+                Error(a.valueLoc, code::NotSupported,
+                      "VertexShader needs 'compile vs_2_0 function(...)' or NULL");
             }
             break;
         case StateClass::Render: {
@@ -139,7 +137,9 @@ void Checker::CheckPass(Pass& p)
             break;
         }
         case StateClass::Ignored: break;
-        case StateClass::Unknown: Error(a.loc, code::Syntax, "unrecognized effect state '" + a.name + "'"); break;
+        case StateClass::Unknown:
+            Error(a.loc, code::Syntax, "unrecognized effect state '" + a.name + "'");
+            break;
         }
     }
     if (badRef) return;
@@ -163,8 +163,7 @@ void Checker::CheckPass(Pass& p)
 
 // Finds the entry point of `compile profile f(args)` among the overloads of
 // f by its number of uniform parameters, and checks the arguments.
-bool Checker::CheckPassShader(const StateAssignment& a, PassShader& out)
-{
+bool Checker::CheckPassShader(const StateAssignment& a, PassShader& out) {
     auto it = functions_.find(a.entry);
     if (it == functions_.end() || it->second.empty()) {
         Error(a.valueLoc, code::EntryNotFound, "'" + a.entry + "': entrypoint not found");
@@ -183,7 +182,8 @@ bool Checker::CheckPassShader(const StateAssignment& a, PassShader& out)
     }
     if (!entry) {
         Error(a.valueLoc, code::NoMatchingFunction,
-              "'" + a.entry + "': no matching entrypoint for " + std::to_string(a.args.size()) + " uniform arguments");
+              "'" + a.entry + "': no matching entrypoint for " + std::to_string(a.args.size()) +
+                  " uniform arguments");
         return false;
     }
     current_ = nullptr;

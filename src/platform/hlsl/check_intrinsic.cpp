@@ -8,8 +8,7 @@
 
 namespace hlsl {
 
-Expr* Checker::CheckIntrinsic(Expr* e)
-{
+Expr* Checker::CheckIntrinsic(Expr* e) {
     using I = Intrinsic;
     int id = FindIntrinsic(e->name);
     e->intrinsic = id;
@@ -92,7 +91,8 @@ Expr* Checker::CheckIntrinsic(Expr* e)
         e->type = Type::Vector(Base::Float, 4);
         return e;
     case I::Noise:
-        Error(e->loc, code::NoiseNotSupported, "'noise': cannot map expression to pixel shader instruction set");
+        Error(e->loc, code::NoiseNotSupported,
+              "'noise': cannot map expression to pixel shader instruction set");
         return Fail(e);
     case I::Clip:
         if (n != 1 || !numeric() || !floatVector(a[0])) return noMatch();
@@ -119,7 +119,8 @@ Expr* Checker::CheckIntrinsic(Expr* e)
     case I::AsFloat:
     case I::AsInt:
     case I::AsUint: {
-        if (n != 1 || !numeric() || a[0]->type.shape == Shape::Matrix || a[0]->type.base == Base::Bool) return noMatch();
+        if (n != 1 || !numeric() || a[0]->type.shape == Shape::Matrix || a[0]->type.base == Base::Bool)
+            return noMatch();
         Type t = a[0]->type.IsScalarLike() ? Type::Scalar(a[0]->type.base) : a[0]->type;
         a[0] = Coerce(a[0], t);
         e->type = t.WithBase(in == I::AsFloat ? Base::Float : in == I::AsInt ? Base::Int : Base::Uint);
@@ -144,10 +145,12 @@ Expr* Checker::CheckIntrinsic(Expr* e)
         a[0] = Coerce(a[0], t);
         for (size_t i = 1; i < n; ++i) {
             if (!a[i]->lvalue) {
-                Error(StartLoc(a[i]), code::ConstLValue, Quote(e->name) + ": output argument must be writable");
+                Error(StartLoc(a[i]), code::ConstLValue,
+                      Quote(e->name) + ": output argument must be writable");
                 return Fail(e);
             }
-            if (!(SameType(a[i]->type, t) || (a[i]->type.IsScalarLike() && t.IsScalarLike() && a[i]->type.base == t.base)))
+            if (!(SameType(a[i]->type, t) ||
+                  (a[i]->type.IsScalarLike() && t.IsScalarLike() && a[i]->type.base == t.base)))
                 return noMatch();
         }
         e->type = in == I::Sincos ? Type::Scalar(Base::Void) : t;
@@ -161,8 +164,7 @@ Expr* Checker::CheckIntrinsic(Expr* e)
 // mul(x, y): scalar times anything, vector dot vector, row vector times
 // matrix, matrix times column vector, matrix product. The inner sizes may
 // differ: the longer side is truncated, with X3206.
-Expr* Checker::CheckMul(Expr* e)
-{
+Expr* Checker::CheckMul(Expr* e) {
     std::vector<Expr*>& a = e->args;
     if (a.size() != 2 || !a[0]->type.IsNumeric() || !a[1]->type.IsNumeric()) {
         Error(e->loc, code::NoMatchingFunction,
@@ -210,8 +212,7 @@ Expr* Checker::CheckMul(Expr* e)
 // texND(s, coord), the bias/lod/proj forms with a float4 coordinate, and
 // the grad form (also texND with four arguments). The sampler must be of the
 // lookup's kind or of no declared kind.
-Expr* Checker::CheckTextureLookup(Expr* e)
-{
+Expr* Checker::CheckTextureLookup(Expr* e) {
     const IntrinsicInfo* info = &IntrinsicOf(e->intrinsic);
     std::vector<Expr*>& a = e->args;
     size_t n = a.size();
@@ -228,9 +229,12 @@ Expr* Checker::CheckTextureLookup(Expr* e)
         return Fail(e);
     }
     int size = info->dimension == 4 ? 3 : info->dimension;
-    bool four = info->form == TextureForm::Bias || info->form == TextureForm::Lod || info->form == TextureForm::Proj;
-    a[1] = Coerce(a[1], size == 1 && !four ? Type::Scalar(Base::Float) : Type::Vector(Base::Float, four ? 4 : size));
-    for (size_t i = 2; i < n; ++i) a[i] = Coerce(a[i], size == 1 ? Type::Scalar(Base::Float) : Type::Vector(Base::Float, size));
+    bool four =
+        info->form == TextureForm::Bias || info->form == TextureForm::Lod || info->form == TextureForm::Proj;
+    a[1] = Coerce(
+        a[1], size == 1 && !four ? Type::Scalar(Base::Float) : Type::Vector(Base::Float, four ? 4 : size));
+    for (size_t i = 2; i < n; ++i)
+        a[i] = Coerce(a[i], size == 1 ? Type::Scalar(Base::Float) : Type::Vector(Base::Float, size));
     e->type = Type::Vector(Base::Float, 4);
     return e;
 }

@@ -7,20 +7,18 @@
 
 namespace hlsl {
 
-Loc StartLoc(const Expr* e)
-{
-    while (!e->args.empty() && (e->kind == ExprKind::Binary || e->kind == ExprKind::Assign ||
-                                e->kind == ExprKind::Member || e->kind == ExprKind::Index ||
-                                e->kind == ExprKind::Postfix || e->kind == ExprKind::Conditional ||
-                                e->kind == ExprKind::Comma))
+Loc StartLoc(const Expr* e) {
+    while (!e->args.empty() &&
+           (e->kind == ExprKind::Binary || e->kind == ExprKind::Assign || e->kind == ExprKind::Member ||
+            e->kind == ExprKind::Index || e->kind == ExprKind::Postfix || e->kind == ExprKind::Conditional ||
+            e->kind == ExprKind::Comma))
         e = e->args[0];
     return e->loc;
 }
 
 namespace {
 
-int Rank(Base b)
-{
+int Rank(Base b) {
     switch (b) {
     case Base::Bool: return 0;
     case Base::Int: return 1;
@@ -30,18 +28,15 @@ int Rank(Base b)
     }
 }
 
-bool IsComparison(const std::string& op)
-{
+bool IsComparison(const std::string& op) {
     return op == "<" || op == ">" || op == "<=" || op == ">=" || op == "==" || op == "!=";
 }
-bool IsBitwise(const std::string& op)
-{
+bool IsBitwise(const std::string& op) {
     return op == "&" || op == "|" || op == "^" || op == "<<" || op == ">>";
 }
 
 // `.xyzw`/`.rgba` on a vector or scalar of `count` components.
-bool VectorSwizzle(const std::string& s, int count, std::vector<int>& out)
-{
+bool VectorSwizzle(const std::string& s, int count, std::vector<int>& out) {
     if (s.empty() || s.size() > 4) return false;
     static const std::string xyzw = "xyzw", rgba = "rgba";
     const std::string* set = xyzw.find(s[0]) != std::string::npos ? &xyzw : &rgba;
@@ -54,8 +49,7 @@ bool VectorSwizzle(const std::string& s, int count, std::vector<int>& out)
 }
 
 // `._m00_m01` (zero-based) or `._11_12` (one-based) on a rows x cols matrix.
-bool MatrixSwizzle(const std::string& s, int rows, int cols, std::vector<int>& out)
-{
+bool MatrixSwizzle(const std::string& s, int rows, int cols, std::vector<int>& out) {
     size_t i = 0;
     while (i < s.size()) {
         if (s[i] != '_') return false;
@@ -74,16 +68,14 @@ bool MatrixSwizzle(const std::string& s, int rows, int cols, std::vector<int>& o
     return !out.empty() && out.size() <= 4;
 }
 
-bool HasRepeats(const std::vector<int>& v)
-{
+bool HasRepeats(const std::vector<int>& v) {
     for (size_t i = 0; i < v.size(); ++i)
         for (size_t j = i + 1; j < v.size(); ++j)
             if (v[i] == v[j]) return true;
     return false;
 }
 
-bool ContainsLoop(const Stmt* s)
-{
+bool ContainsLoop(const Stmt* s) {
     if (!s) return false;
     if (s->kind == StmtKind::For || s->kind == StmtKind::While || s->kind == StmtKind::Do) return true;
     for (const Stmt* b : s->body)
@@ -93,8 +85,7 @@ bool ContainsLoop(const Stmt* s)
 
 // A break in `s` that leaves the switch around it (not one of an inner loop
 // or switch).
-bool BreaksOut(const Stmt* s)
-{
+bool BreaksOut(const Stmt* s) {
     if (!s) return false;
     switch (s->kind) {
     case StmtKind::Break: return true;
@@ -112,16 +103,14 @@ bool BreaksOut(const Stmt* s)
 bool AlwaysReturns(const Stmt* s);
 
 // Whether control never runs past the end of `s` (within a switch).
-bool Leaves(const Stmt* s)
-{
+bool Leaves(const Stmt* s) {
     if (s->kind == StmtKind::Break || s->kind == StmtKind::Continue || AlwaysReturns(s)) return true;
     if (s->kind == StmtKind::Block && !s->body.empty()) return Leaves(s->body.back());
     if (s->kind == StmtKind::If) return s->otherwise && Leaves(s->then) && Leaves(s->otherwise);
     return false;
 }
 
-bool AlwaysReturns(const Stmt* s)
-{
+bool AlwaysReturns(const Stmt* s) {
     if (!s) return false;
     switch (s->kind) {
     case StmtKind::Switch: {
@@ -146,8 +135,7 @@ bool AlwaysReturns(const Stmt* s)
 }
 
 // Numeric components of a type; -1 when it holds objects.
-int NumericComponents(const Type& t)
-{
+int NumericComponents(const Type& t) {
     if (t.IsArray()) {
         int n = NumericComponents(t.Element());
         return n < 0 ? -1 : n * t.arraySize;
@@ -164,20 +152,16 @@ int NumericComponents(const Type& t)
     return t.IsNumeric() ? t.Count() : -1;
 }
 
-
 }  // namespace
 
 // ---- conversions ------------------------------------------------------
 
-Checker::Conv Checker::Classify(const Type& from, const Type& to) const
-{
+Checker::Conv Checker::Classify(const Type& from, const Type& to) const {
     if (from.IsError() || to.IsError()) return Conv::Exact;
-    if (from.IsArray() || to.IsArray())
-        return SameType(from, to) ? Conv::Exact : Conv::Impossible;
+    if (from.IsArray() || to.IsArray()) return SameType(from, to) ? Conv::Exact : Conv::Impossible;
     if (from.base == Base::Struct || to.base == Base::Struct)
         return from.structDef == to.structDef && from.base == to.base ? Conv::Exact : Conv::Impossible;
-    if (!from.IsNumeric() || !to.IsNumeric())
-        return from.base == to.base ? Conv::Exact : Conv::Impossible;
+    if (!from.IsNumeric() || !to.IsNumeric()) return from.base == to.base ? Conv::Exact : Conv::Impossible;
     bool sameBase = from.base == to.base;
     if (from.IsScalarLike()) {
         if (to.IsScalarLike()) return sameBase && from.shape == to.shape ? Conv::Exact : Conv::Promote;
@@ -198,16 +182,14 @@ Checker::Conv Checker::Classify(const Type& from, const Type& to) const
     return to.rows <= from.rows && to.cols <= from.cols ? Conv::Truncate : Conv::Impossible;
 }
 
-Expr* Checker::Wrap(Expr* e, const Type& to)
-{
+Expr* Checker::Wrap(Expr* e, const Type& to) {
     Expr* c = m_.NewExpr(ExprKind::Convert, e->loc);
     c->args = {e};
     c->type = to;
     return c;
 }
 
-Expr* Checker::Coerce(Expr* e, const Type& to, bool explicitCast)
-{
+Expr* Checker::Coerce(Expr* e, const Type& to, bool explicitCast) {
     if (e->type.IsError() || to.IsError()) return e;
     Conv c = Classify(e->type, to);
     if (c == Conv::Impossible) {
@@ -222,8 +204,7 @@ Expr* Checker::Coerce(Expr* e, const Type& to, bool explicitCast)
     return Wrap(e, to);
 }
 
-Type Checker::Common(const Type& a, const Type& b, Loc at, const char* op)
-{
+Type Checker::Common(const Type& a, const Type& b, Loc at, const char* op) {
     if (a.IsError() || b.IsError()) return Type{};
     if (!a.IsNumeric() || !b.IsNumeric()) {
         Error(at, code::CannotConvert,
@@ -251,15 +232,13 @@ Type Checker::Common(const Type& a, const Type& b, Loc at, const char* op)
 
 // ---- expressions ------------------------------------------------------
 
-Var* Checker::FindGlobal(const std::string& name) const
-{
+Var* Checker::FindGlobal(const std::string& name) const {
     if (scopes_.empty()) return nullptr;
     auto it = scopes_[0].find(name);
     return it == scopes_[0].end() ? nullptr : it->second;
 }
 
-Expr* Checker::CheckExpr(Expr* e)
-{
+Expr* Checker::CheckExpr(Expr* e) {
     switch (e->kind) {
     case ExprKind::Error: return Fail(e);
     case ExprKind::IntLit:
@@ -290,8 +269,7 @@ Expr* Checker::CheckExpr(Expr* e)
     return Fail(e);
 }
 
-Expr* Checker::CheckName(Expr* e)
-{
+Expr* Checker::CheckName(Expr* e) {
     Var* v = nullptr;
     for (size_t i = scopes_.size(); i-- > 0 && !v;) {
         auto it = scopes_[i].find(e->name);
@@ -315,8 +293,7 @@ Expr* Checker::CheckName(Expr* e)
     return e;
 }
 
-Expr* Checker::CheckUnary(Expr* e)
-{
+Expr* Checker::CheckUnary(Expr* e) {
     Expr*& a = e->args[0];
     a = CheckExpr(a);
     if (a->type.IsError()) return Fail(e);
@@ -356,8 +333,7 @@ Expr* Checker::CheckUnary(Expr* e)
     return e;
 }
 
-Expr* Checker::CheckBinary(Expr* e)
-{
+Expr* Checker::CheckBinary(Expr* e) {
     Expr*& a = e->args[0];
     Expr*& b = e->args[1];
     a = CheckExpr(a);
@@ -388,8 +364,7 @@ Expr* Checker::CheckBinary(Expr* e)
     return e;
 }
 
-Expr* Checker::CheckAssign(Expr* e)
-{
+Expr* Checker::CheckAssign(Expr* e) {
     Expr*& a = e->args[0];
     Expr*& b = e->args[1];
     a = CheckExpr(a);
@@ -404,7 +379,8 @@ Expr* Checker::CheckAssign(Expr* e)
         Type t = Common(a->type, b->type, e->loc, e->name.c_str());
         if (t.IsError()) return Fail(e);
         if ((IsBitwise(op) && (t.base == Base::Float)) || a->type.base == Base::Bool) {
-            Error(e->loc, code::CannotConvert, Quote(e->name) + ": no operator for '" + TypeName(a->type) + "'");
+            Error(e->loc, code::CannotConvert,
+                  Quote(e->name) + ": no operator for '" + TypeName(a->type) + "'");
             return Fail(e);
         }
         if (a->type.shape == Shape::Matrix && (a->type.base != Base::Float || op == "%")) {
@@ -423,8 +399,7 @@ Expr* Checker::CheckAssign(Expr* e)
     return e;
 }
 
-Expr* Checker::CheckConditional(Expr* e)
-{
+Expr* Checker::CheckConditional(Expr* e) {
     for (Expr*& a : e->args) a = CheckExpr(a);
     Expr*& c = e->args[0];
     Expr*& x = e->args[1];
@@ -458,8 +433,7 @@ Expr* Checker::CheckConditional(Expr* e)
     return e;
 }
 
-Expr* Checker::CheckCall(Expr* e)
-{
+Expr* Checker::CheckCall(Expr* e) {
     for (Expr*& a : e->args) a = CheckExpr(a);
     for (Expr* a : e->args)
         if (a->type.IsError()) return Fail(e);
@@ -515,7 +489,8 @@ Expr* Checker::CheckCall(Expr* e)
                 return Fail(e);
             }
             if (!SameType(e->args[i]->type, p->type) &&
-                !(e->args[i]->type.IsScalarLike() && p->type.IsScalarLike() && e->args[i]->type.base == p->type.base)) {
+                !(e->args[i]->type.IsScalarLike() && p->type.IsScalarLike() &&
+                  e->args[i]->type.base == p->type.base)) {
                 Error(e->args[i]->loc, code::CannotConvert,
                       "cannot convert output parameter from '" + TypeName(p->type) + "' to '" +
                           TypeName(e->args[i]->type) + "'");
@@ -527,13 +502,13 @@ Expr* Checker::CheckCall(Expr* e)
     }
     e->function = best;
     e->type = best->returnType;
-    if (current_ && std::find(current_->callees.begin(), current_->callees.end(), best) == current_->callees.end())
+    if (current_ &&
+        std::find(current_->callees.begin(), current_->callees.end(), best) == current_->callees.end())
         current_->callees.push_back(best);
     return e;
 }
 
-Expr* Checker::CheckConstruct(Expr* e)
-{
+Expr* Checker::CheckConstruct(Expr* e) {
     Type t = e->type;
     for (Expr*& a : e->args) a = CheckExpr(a);
     for (Expr* a : e->args)
@@ -563,8 +538,7 @@ Expr* Checker::CheckConstruct(Expr* e)
     return e;
 }
 
-Expr* Checker::CheckCast(Expr* e)
-{
+Expr* Checker::CheckCast(Expr* e) {
     e->args[0] = CheckExpr(e->args[0]);
     Expr* a = e->args[0];
     if (a->type.IsError()) return Fail(e);
@@ -572,7 +546,8 @@ Expr* Checker::CheckCast(Expr* e)
         Error(e->loc, code::NotSupported, "non-float matrices are not supported");
         return Fail(e);
     }
-    if ((e->type.base == Base::Struct || e->type.IsArray()) && a->type.IsScalarLike()) return Splat(a, e->type);
+    if ((e->type.base == Base::Struct || e->type.IsArray()) && a->type.IsScalarLike())
+        return Splat(a, e->type);
     if (e->type.IsArray() && e->type.Element().IsScalarLike() && a->type.IsNumeric() &&
         a->type.shape == Shape::Vector && a->type.cols == e->type.arraySize) {
         // (int[4])v: the components of a vector as an array.
@@ -614,8 +589,7 @@ Expr* Checker::CheckCast(Expr* e)
 }
 
 // (S)0: every component of a struct or array set from one scalar.
-Expr* Checker::Splat(Expr* scalar, const Type& to)
-{
+Expr* Checker::Splat(Expr* scalar, const Type& to) {
     if (to.IsNumeric()) return Coerce(scalar, to, true);
     Expr* c = m_.NewExpr(ExprKind::Construct, scalar->loc);
     c->type = to;
@@ -633,8 +607,7 @@ Expr* Checker::Splat(Expr* scalar, const Type& to)
     return c;
 }
 
-Expr* Checker::CheckMember(Expr* e)
-{
+Expr* Checker::CheckMember(Expr* e) {
     Expr*& a = e->args[0];
     a = CheckExpr(a);
     Type t = a->type;
@@ -666,8 +639,7 @@ Expr* Checker::CheckMember(Expr* e)
     return e;
 }
 
-Expr* Checker::CheckIndex(Expr* e)
-{
+Expr* Checker::CheckIndex(Expr* e) {
     Expr*& a = e->args[0];
     Expr*& i = e->args[1];
     a = CheckExpr(a);
@@ -710,8 +682,7 @@ Expr* Checker::CheckIndex(Expr* e)
 
 // ---- initialisers -----------------------------------------------------
 
-void Checker::Flatten(Expr* list, std::vector<Expr*>& leaves)
-{
+void Checker::Flatten(Expr* list, std::vector<Expr*>& leaves) {
     for (Expr* a : list->args) {
         if (a->kind == ExprKind::InitList)
             Flatten(a, leaves);
@@ -723,8 +694,7 @@ void Checker::Flatten(Expr* list, std::vector<Expr*>& leaves)
 // Builds a value of type `to` from the flattened leaves of an initialiser
 // list; `used` counts the components of leaves[next] already taken.
 Expr* Checker::BuildFromLeaves(std::vector<Expr*>& leaves, size_t& next, int& used, const Type& to, Loc at,
-                               bool& ok)
-{
+                               bool& ok) {
     if (to.IsArray() || to.base == Base::Struct) {
         Expr* c = m_.NewExpr(ExprKind::Construct, at);
         c->type = to;
@@ -777,8 +747,7 @@ Expr* Checker::BuildFromLeaves(std::vector<Expr*>& leaves, size_t& next, int& us
 
 // The scalar components of a value, in memory order, each as an expression
 // that reads it (the value's expression is read once per component).
-void Checker::ScalarParts(Expr* e, std::vector<Expr*>& out)
-{
+void Checker::ScalarParts(Expr* e, std::vector<Expr*>& out) {
     const Type& t = e->type;
     auto index = [&](Expr* of, int i, const Type& type) {
         Expr* at = m_.NewExpr(ExprKind::IntLit, e->loc);
@@ -824,7 +793,8 @@ void Checker::ScalarParts(Expr* e, std::vector<Expr*>& out)
     if (t.shape == Shape::Matrix) {
         for (int r = 0; r < t.rows; ++r) {
             Expr* row = index(e, r, Type::Vector(t.base, t.cols));
-            if (t.cols == 1) out.push_back(row);
+            if (t.cols == 1)
+                out.push_back(row);
             else
                 for (int c = 0; c < t.cols; ++c) out.push_back(index(row, c, Type::Scalar(t.base)));
         }
@@ -833,16 +803,14 @@ void Checker::ScalarParts(Expr* e, std::vector<Expr*>& out)
     for (int i = 0; i < t.cols; ++i) out.push_back(index(e, i, Type::Scalar(t.base)));
 }
 
-Expr* Checker::CheckInitializer(Expr* init, const Type& to)
-{
+Expr* Checker::CheckInitializer(Expr* init, const Type& to) {
     if (init->kind != ExprKind::InitList) return Coerce(CheckExpr(init), to);
     std::vector<Expr*> leaves;
     Flatten(init, leaves);
     return InitializerFromLeaves(init, leaves, to);
 }
 
-Expr* Checker::InitializerFromLeaves(Expr* init, std::vector<Expr*>& leaves, const Type& to)
-{
+Expr* Checker::InitializerFromLeaves(Expr* init, std::vector<Expr*>& leaves, const Type& to) {
     for (Expr* l : leaves)
         if (l->type.IsError()) return Fail(init);
     size_t next = 0;
@@ -859,8 +827,7 @@ Expr* Checker::InitializerFromLeaves(Expr* init, std::vector<Expr*>& leaves, con
 
 // ---- declarations and statements --------------------------------------
 
-int Checker::ArraySize(Expr* e)
-{
+int Checker::ArraySize(Expr* e) {
     e = CheckExpr(e);
     std::vector<double> v;
     if (e->type.IsError()) return 0;
@@ -875,8 +842,7 @@ int Checker::ArraySize(Expr* e)
     return static_cast<int>(v[0]);
 }
 
-void Checker::Declare(Var* v)
-{
+void Checker::Declare(Var* v) {
     auto& scope = scopes_.back();
     if (scope.count(v->name) || (scopes_.size() == 1 && functions_.count(v->name))) {
         Error(v->loc, code::Redefinition, "'" + v->name + "': redefinition");
@@ -885,8 +851,7 @@ void Checker::Declare(Var* v)
     scope[v->name] = v;
 }
 
-void Checker::CheckVar(Var* v)
-{
+void Checker::CheckVar(Var* v) {
     if (v->arraySize) {
         int n = ArraySize(v->arraySize);
         int m = v->arrayInner ? ArraySize(v->arrayInner) : 1;
@@ -932,15 +897,15 @@ void Checker::CheckVar(Var* v)
     if (v->isStatic && v->storage == Storage::Local && v->init && !v->init->type.IsError()) {
         std::vector<double> ignored;
         if (!ConstValue(v->init, ignored))
-            Error(v->init->loc, code::NotLiteral, "'" + v->name + "': initial value must be a literal expression");
+            Error(v->init->loc, code::NotLiteral,
+                  "'" + v->name + "': initial value must be a literal expression");
     }
     if (v->isConst && !v->init && v->storage == Storage::Local)
         Error(v->loc, code::ConstLValue, "'" + v->name + "': const variable needs an initializer");
     Declare(v);
 }
 
-Expr* Checker::Condition(Expr* e)
-{
+Expr* Checker::Condition(Expr* e) {
     e = CheckExpr(e);
     if (e->type.IsError()) return e;
     if (!e->type.IsScalarLike()) {
@@ -950,8 +915,7 @@ Expr* Checker::Condition(Expr* e)
     return Coerce(e, Type::Scalar(Base::Bool));
 }
 
-void Checker::CheckStmt(Stmt* s)
-{
+void Checker::CheckStmt(Stmt* s) {
     switch (s->kind) {
     case StmtKind::Empty: break;
     case StmtKind::Block:
@@ -1007,7 +971,8 @@ void Checker::CheckStmt(Stmt* s)
             if (last && !Leaves(last))
                 Error(b->loc, code::Syntax, "a case with statements must end with break or return");
             last = nullptr;
-            if (b == s->body.back()) Error(b->loc, code::Syntax, "a case label must be followed by a statement");
+            if (b == s->body.back())
+                Error(b->loc, code::Syntax, "a case label must be followed by a statement");
             if (!b->expr) {
                 if (hasDefault) Error(b->loc, code::DuplicateCase, "multiple default labels in switch");
                 hasDefault = true;
@@ -1025,7 +990,8 @@ void Checker::CheckStmt(Stmt* s)
             if (!ConstValue(b->expr, v) || v.size() != 1) {
                 Error(start, code::NotLiteral, "case label must be a literal expression");
             } else if (std::find(seen.begin(), seen.end(), v[0]) != seen.end()) {
-                Error(b->loc, code::DuplicateCase, "duplicate case " + std::to_string(static_cast<long long>(v[0])));
+                Error(b->loc, code::DuplicateCase,
+                      "duplicate case " + std::to_string(static_cast<long long>(v[0])));
             } else {
                 seen.push_back(v[0]);
                 b->number = v[0];
@@ -1037,7 +1003,8 @@ void Checker::CheckStmt(Stmt* s)
     }
     case StmtKind::Case: break;  // checked with its switch
     case StmtKind::Break:
-        if (loops_ == 0 && switches_ == 0) Error(s->loc, code::Syntax, "break must be inside a loop or a switch");
+        if (loops_ == 0 && switches_ == 0)
+            Error(s->loc, code::Syntax, "break must be inside a loop or a switch");
         break;
     case StmtKind::Continue:
         if (loops_ == 0)
@@ -1063,8 +1030,7 @@ void Checker::CheckStmt(Stmt* s)
     }
 }
 
-void Checker::CheckStruct(StructDef* s)
-{
+void Checker::CheckStruct(StructDef* s) {
     for (StructField& f : s->fields) {
         if (f.type.base == Base::Struct && f.type.structDef) {
             s->depth = std::max(s->depth, f.type.structDef->depth + 1);
@@ -1088,8 +1054,7 @@ void Checker::CheckStruct(StructDef* s)
     }
 }
 
-void Checker::CheckFunction(Function* f)
-{
+void Checker::CheckFunction(Function* f) {
     // Parameters' array sizes and defaults are checked at global scope.
     for (Var* p : f->params) {
         if (p->arraySize) {
@@ -1106,7 +1071,8 @@ void Checker::CheckFunction(Function* f)
             p->type = Type{};
         }
         if (p->type.base == Base::Texture || p->type.base == Base::String) {
-            Error(p->loc, code::NotSupported, "'" + p->name + "': texture and string parameters are not supported");
+            Error(p->loc, code::NotSupported,
+                  "'" + p->name + "': texture and string parameters are not supported");
             p->type = Type{};
         }
         if (p->type.base == Base::Sampler && p->dir != ParamDir::In) {
@@ -1118,7 +1084,8 @@ void Checker::CheckFunction(Function* f)
         Error(f->loc, code::Redefinition, "'" + f->name + "': redefinition");
     if (f->returnType.base == Base::Sampler || f->returnType.base == Base::Texture ||
         f->returnType.base == Base::String) {
-        Error(f->loc, code::NotSupported, "'" + f->name + "': functions cannot return samplers, textures or strings");
+        Error(f->loc, code::NotSupported,
+              "'" + f->name + "': functions cannot return samplers, textures or strings");
         f->returnType = Type{};
     }
 
@@ -1128,7 +1095,8 @@ void Checker::CheckFunction(Function* f)
     for (Function* g : list) {
         if (g->params.size() != f->params.size()) continue;
         bool eq = true;
-        for (size_t i = 0; i < f->params.size() && eq; ++i) eq = SameType(g->params[i]->type, f->params[i]->type);
+        for (size_t i = 0; i < f->params.size() && eq; ++i)
+            eq = SameType(g->params[i]->type, f->params[i]->type);
         if (eq) same = g;
     }
     if (same) {
@@ -1158,8 +1126,7 @@ void Checker::CheckFunction(Function* f)
     f->checked = true;
 }
 
-void Checker::CheckRecursion()
-{
+void Checker::CheckRecursion() {
     // Iterative depth-first search over the call graph; a back edge is recursion.
     std::unordered_map<Function*, int> state;  // 1 on stack, 2 done
     auto resolve = [](Function* f) { return f->definition ? f->definition : f; };
@@ -1189,8 +1156,7 @@ void Checker::CheckRecursion()
     }
 }
 
-void Checker::Run()
-{
+void Checker::Run() {
     scopes_.clear();
     scopes_.emplace_back();
     std::vector<std::string> registers;
@@ -1204,11 +1170,14 @@ void Checker::Run()
                 // Strings (and lists of them) are for the application; only
                 // their syntax matters here.
                 std::vector<Expr*> leaves;
-                if (v->init && v->init->kind == ExprKind::InitList) Flatten(v->init, leaves);
-                else if (v->init) leaves.push_back(CheckExpr(v->init));
+                if (v->init && v->init->kind == ExprKind::InitList)
+                    Flatten(v->init, leaves);
+                else if (v->init)
+                    leaves.push_back(CheckExpr(v->init));
                 for (Expr* l : leaves)
                     if (!l->type.IsError() && l->type.base != Base::String)
-                        Error(l->loc, code::CannotConvert, "cannot convert from '" + TypeName(l->type) + "' to 'string'");
+                        Error(l->loc, code::CannotConvert,
+                              "cannot convert from '" + TypeName(l->type) + "' to 'string'");
                 if (v->unsizedArray) v->type.arraySize = std::max<int>(1, static_cast<int>(leaves.size()));
                 v->init = nullptr;
                 Declare(v);
@@ -1217,7 +1186,8 @@ void Checker::Run()
             CheckVar(v);
             CheckRegister(*v, registers);
             if (v->hasSamplerState && v->type.base != Base::Sampler)
-                Error(v->loc, code::CannotConvert, "'" + v->name + "': sampler_state needs a sampler variable");
+                Error(v->loc, code::CannotConvert,
+                      "'" + v->name + "': sampler_state needs a sampler variable");
             else if (v->hasSamplerState)
                 CheckSamplerStates(*v);
             break;

@@ -53,7 +53,8 @@ private:
     Expr* CheckIndex(Expr* e);
     Expr* CheckInitializer(Expr* init, const Type& to);
     Expr* InitializerFromLeaves(Expr* init, std::vector<Expr*>& leaves, const Type& to);
-    Expr* BuildFromLeaves(std::vector<Expr*>& leaves, size_t& next, int& used, const Type& to, Loc at, bool& ok);
+    Expr* BuildFromLeaves(std::vector<Expr*>& leaves, size_t& next, int& used, const Type& to, Loc at,
+                          bool& ok);
     void Flatten(Expr* list, std::vector<Expr*>& leaves);
     void ScalarParts(Expr* e, std::vector<Expr*>& out);
 
@@ -72,8 +73,7 @@ private:
     const StateAssignment* ShaderVar(const StateAssignment& ref);
 
     void Error(Loc at, const char* code, const std::string& text) { diag_.Error(at, code, text); }
-    Expr* Fail(Expr* e)
-    {
+    Expr* Fail(Expr* e) {
         e->type = Type{};
         return e;
     }

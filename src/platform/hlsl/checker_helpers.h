@@ -6,7 +6,9 @@
 
 namespace hlsl {
 
-inline std::string Quote(const std::string& s) { return "'" + s + "'"; }
+inline std::string Quote(const std::string& s) {
+    return "'" + s + "'";
+}
 
 // Where an expression starts in the source (the operator is where it is
 // recorded for binary forms).

@@ -14,8 +14,7 @@
 
 namespace hlsl {
 
-bool ReadFileFromDisk(const std::string& path, std::string& contents)
-{
+bool ReadFileFromDisk(const std::string& path, std::string& contents) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
     std::ostringstream s;
@@ -27,8 +26,8 @@ bool ReadFileFromDisk(const std::string& path, std::string& contents)
 
 namespace {
 
-CompileResult CompileOnThisThread(std::string_view source, const std::string& fileName, const FileReader& readFile)
-{
+CompileResult CompileOnThisThread(std::string_view source, const std::string& fileName,
+                                  const FileReader& readFile) {
     CompileResult result;
     Diagnostics diag;
     std::vector<Token> tokens = Preprocess(source, fileName, readFile, diag);
@@ -70,8 +69,7 @@ struct CompileJob {
     std::exception_ptr failure;
 };
 
-void* RunCompileJob(void* arg)
-{
+void* RunCompileJob(void* arg) {
     CompileJob& job = *static_cast<CompileJob*>(arg);
     try {
         job.result = CompileOnThisThread(job.source, *job.fileName, *job.readFile);
@@ -83,8 +81,8 @@ void* RunCompileJob(void* arg)
 
 }  // namespace
 
-CompileResult CompileEffect(std::string_view source, const std::string& fileName, const FileReader& readFile)
-{
+CompileResult CompileEffect(std::string_view source, const std::string& fileName,
+                            const FileReader& readFile) {
     CompileJob job{source, &fileName, &readFile, {}, nullptr};
     pthread_attr_t attr;
     pthread_t thread;

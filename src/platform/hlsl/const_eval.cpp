@@ -8,16 +8,18 @@
 namespace hlsl {
 namespace {
 
-double ToBase(double v, Base b)
-{
+double ToBase(double v, Base b) {
     switch (b) {
     case Base::Bool: return v != 0 ? 1 : 0;
     case Base::Int:
         if (std::isnan(v)) return 0;
-        return static_cast<double>(static_cast<int32_t>(std::fmax(-2147483648.0, std::fmin(2147483647.0, std::trunc(v)))));
+        return static_cast<double>(
+            static_cast<int32_t>(std::fmax(-2147483648.0, std::fmin(2147483647.0, std::trunc(v)))));
     case Base::Uint:
         if (std::isnan(v)) return 0;
-        if (v < 0) return static_cast<double>(static_cast<uint32_t>(static_cast<int32_t>(std::fmax(v, -2147483648.0))));
+        if (v < 0)
+            return static_cast<double>(
+                static_cast<uint32_t>(static_cast<int32_t>(std::fmax(v, -2147483648.0))));
         return std::fmin(4294967295.0, std::trunc(v));
     case Base::Float: return static_cast<double>(static_cast<float>(v));
     default: return v;
@@ -25,8 +27,7 @@ double ToBase(double v, Base b)
 }
 
 // Components of a value of `from` converted to `to` (splat or truncation).
-bool ConvertValues(const Type& from, const Type& to, std::vector<double>& v)
-{
+bool ConvertValues(const Type& from, const Type& to, std::vector<double>& v) {
     if (!to.IsNumeric() || !from.IsNumeric()) return SameType(from, to);
     std::vector<double> out;
     if (v.size() == 1) {
@@ -45,15 +46,15 @@ bool ConvertValues(const Type& from, const Type& to, std::vector<double>& v)
 
 }  // namespace
 
-bool Checker::ConstValue(const Expr* e, std::vector<double>& out) const
-{
+bool Checker::ConstValue(const Expr* e, std::vector<double>& out) const {
     out.clear();
     const Type& t = e->type;
     if (t.IsError()) return false;
     switch (e->kind) {
     case ExprKind::IntLit:
-        out.push_back(t.base == Base::Uint ? static_cast<double>(e->intValue)
-                                           : static_cast<double>(static_cast<int32_t>(static_cast<uint32_t>(e->intValue))));
+        out.push_back(t.base == Base::Uint
+                          ? static_cast<double>(e->intValue)
+                          : static_cast<double>(static_cast<int32_t>(static_cast<uint32_t>(e->intValue))));
         return true;
     case ExprKind::BoolLit: out.push_back(static_cast<double>(e->intValue)); return true;
     case ExprKind::FloatLit: out.push_back(ToBase(e->number, Base::Float)); return true;
@@ -92,14 +93,18 @@ bool Checker::ConstValue(const Expr* e, std::vector<double>& out) const
     }
     case ExprKind::Binary: {
         std::vector<double> b;
-        if (!ConstValue(e->args[0], out) || !ConstValue(e->args[1], b) || out.size() != b.size()) return false;
+        if (!ConstValue(e->args[0], out) || !ConstValue(e->args[1], b) || out.size() != b.size())
+            return false;
         const std::string& op = e->name;
         Base opBase = e->args[0]->type.base;
         for (size_t i = 0; i < out.size(); ++i) {
             double x = out[i], y = b[i], r = 0;
-            if (op == "+") r = x + y;
-            else if (op == "-") r = x - y;
-            else if (op == "*") r = x * y;
+            if (op == "+")
+                r = x + y;
+            else if (op == "-")
+                r = x - y;
+            else if (op == "*")
+                r = x * y;
             else if (op == "/") {
                 if (opBase != Base::Float && y == 0) return false;
                 // Integers are floats in shader models 2 and 3.
@@ -108,22 +113,38 @@ bool Checker::ConstValue(const Expr* e, std::vector<double>& out) const
             } else if (op == "%") {
                 if (y == 0) return false;
                 r = std::fmod(static_cast<float>(x), static_cast<float>(y));
-            } else if (op == "<") r = x < y;
-            else if (op == ">") r = x > y;
-            else if (op == "<=") r = x <= y;
-            else if (op == ">=") r = x >= y;
-            else if (op == "==") r = x == y;
-            else if (op == "!=") r = x != y;
-            else if (op == "&&") r = x != 0 && y != 0;
-            else if (op == "||") r = x != 0 || y != 0;
+            } else if (op == "<")
+                r = x < y;
+            else if (op == ">")
+                r = x > y;
+            else if (op == "<=")
+                r = x <= y;
+            else if (op == ">=")
+                r = x >= y;
+            else if (op == "==")
+                r = x == y;
+            else if (op == "!=")
+                r = x != y;
+            else if (op == "&&")
+                r = x != 0 && y != 0;
+            else if (op == "||")
+                r = x != 0 || y != 0;
             else {
                 int64_t xi = static_cast<int64_t>(x), yi = static_cast<int64_t>(y);
-                if (op == "&") r = static_cast<double>(xi & yi);
-                else if (op == "|") r = static_cast<double>(xi | yi);
-                else if (op == "^") r = static_cast<double>(xi ^ yi);
-                else if (op == "<<") r = yi < 0 || yi > 31 ? 0 : static_cast<double>(static_cast<int32_t>(static_cast<uint32_t>(xi) << yi));
-                else if (op == ">>") r = yi < 0 || yi > 31 ? 0 : static_cast<double>(xi >> yi);
-                else return false;
+                if (op == "&")
+                    r = static_cast<double>(xi & yi);
+                else if (op == "|")
+                    r = static_cast<double>(xi | yi);
+                else if (op == "^")
+                    r = static_cast<double>(xi ^ yi);
+                else if (op == "<<")
+                    r = yi < 0 || yi > 31
+                            ? 0
+                            : static_cast<double>(static_cast<int32_t>(static_cast<uint32_t>(xi) << yi));
+                else if (op == ">>")
+                    r = yi < 0 || yi > 31 ? 0 : static_cast<double>(xi >> yi);
+                else
+                    return false;
             }
             out[i] = ToBase(r, t.base);
         }
@@ -134,13 +155,15 @@ bool Checker::ConstValue(const Expr* e, std::vector<double>& out) const
         std::vector<std::vector<double>> args(e->args.size());
         for (size_t i = 0; i < args.size(); ++i)
             if (!ConstValue(e->args[i], args[i])) return false;
-        if (!IntrinsicOf(e->intrinsic).fold(args, out) || static_cast<int>(out.size()) != t.Count()) return false;
+        if (!IntrinsicOf(e->intrinsic).fold(args, out) || static_cast<int>(out.size()) != t.Count())
+            return false;
         for (double& x : out) x = ToBase(x, t.base);
         return true;
     }
     case ExprKind::Conditional: {
         std::vector<double> c, a, b;
-        if (!ConstValue(e->args[0], c) || !ConstValue(e->args[1], a) || !ConstValue(e->args[2], b)) return false;
+        if (!ConstValue(e->args[0], c) || !ConstValue(e->args[1], a) || !ConstValue(e->args[2], b))
+            return false;
         if (c.size() != a.size() || a.size() != b.size()) return false;
         for (size_t i = 0; i < c.size(); ++i) out.push_back(c[i] != 0 ? a[i] : b[i]);
         return true;
@@ -151,7 +174,8 @@ bool Checker::ConstValue(const Expr* e, std::vector<double>& out) const
         std::vector<double> src;
         if (!ConstValue(e->args[0], src)) return false;
         for (int k : e->swizzle) {
-            size_t i = st.shape == Shape::Matrix ? static_cast<size_t>((k / 4) * st.cols + k % 4) : static_cast<size_t>(k);
+            size_t i = st.shape == Shape::Matrix ? static_cast<size_t>((k / 4) * st.cols + k % 4)
+                                                 : static_cast<size_t>(k);
             if (i >= src.size()) return false;
             out.push_back(src[i]);
         }

@@ -2,8 +2,7 @@
 
 namespace hlsl {
 
-std::string FormatDiagnostic(const Diagnostic& d)
-{
+std::string FormatDiagnostic(const Diagnostic& d) {
     std::string s = d.file;
     s += '(' + std::to_string(d.line) + ',' + std::to_string(d.column) + "): ";
     s += d.severity == Severity::Error ? "error " : "warning ";
@@ -13,8 +12,7 @@ std::string FormatDiagnostic(const Diagnostic& d)
     return s;
 }
 
-std::string FormatDiagnostics(const std::vector<Diagnostic>& diagnostics)
-{
+std::string FormatDiagnostics(const std::vector<Diagnostic>& diagnostics) {
     std::string s;
     for (const Diagnostic& d : diagnostics) {
         s += FormatDiagnostic(d);
@@ -23,8 +21,7 @@ std::string FormatDiagnostics(const std::vector<Diagnostic>& diagnostics)
     return s;
 }
 
-uint32_t Diagnostics::AddName(const std::string& name)
-{
+uint32_t Diagnostics::AddName(const std::string& name) {
     auto it = index_.find(name);
     if (it != index_.end()) return it->second;
     names_.push_back(name);
@@ -33,19 +30,16 @@ uint32_t Diagnostics::AddName(const std::string& name)
     return i;
 }
 
-void Diagnostics::Error(Loc at, const char* code, std::string text)
-{
+void Diagnostics::Error(Loc at, const char* code, std::string text) {
     ++errors_;
     Add(at, Severity::Error, code, std::move(text));
 }
 
-void Diagnostics::Warning(Loc at, const char* code, std::string text)
-{
+void Diagnostics::Warning(Loc at, const char* code, std::string text) {
     Add(at, Severity::Warning, code, std::move(text));
 }
 
-void Diagnostics::Add(Loc at, Severity s, const char* code, std::string text)
-{
+void Diagnostics::Add(Loc at, Severity s, const char* code, std::string text) {
     // Errors and warnings have separate caps, so that a flood of warnings
     // never hides the error that made the compile fail.
     const bool error = s == Severity::Error;

@@ -37,7 +37,7 @@ inline constexpr const char* NoPositionOutput = "X4541";
 inline constexpr const char* Truncation = "X3206";  // warning
 // Preprocessor
 inline constexpr const char* PreprocessorSyntax = "X1000";
-inline constexpr const char* UserError = "X1003";      // #error
+inline constexpr const char* UserError = "X1003";  // #error
 inline constexpr const char* IncludeNotFound = "X1507";
 inline constexpr const char* LimitExceeded = "X1010";  // nesting or size limits
 }  // namespace code

@@ -35,9 +35,9 @@ enum class ParameterType { Float, Int, Bool, Texture, Sampler };
 struct ParameterDesc {
     std::string name;
     ParameterType type = ParameterType::Float;
-    int rows = 1;        // float4: 1 x 4; float4x4: 4 x 4; scalar: 1 x 1
+    int rows = 1;  // float4: 1 x 4; float4x4: 4 x 4; scalar: 1 x 1
     int columns = 1;
-    int arraySize = 0;   // 0: not an array
+    int arraySize = 0;  // 0: not an array
     std::string semantic;
     // Initial value, row-major, rows x columns x max(arraySize, 1) numbers;
     // empty when the declaration has no initialiser (the value is then zero).

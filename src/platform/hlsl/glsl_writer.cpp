@@ -17,8 +17,7 @@ namespace {
 // User identifiers cannot meet GLSL keywords, built-ins or our helpers:
 // every name gets a prefix, and '_' becomes "0_" (and '0' before '_' is
 // kept apart) so that no name has the reserved "__".
-std::string Encode(const std::string& name)
-{
+std::string Encode(const std::string& name) {
     std::string s;
     s.reserve(name.size() + 4);
     for (char c : name) {
@@ -30,8 +29,7 @@ std::string Encode(const std::string& name)
     return s;
 }
 
-std::string ScalarName(Base b)
-{
+std::string ScalarName(Base b) {
     switch (b) {
     case Base::Bool: return "bool";
     case Base::Int: return "int";
@@ -40,8 +38,7 @@ std::string ScalarName(Base b)
     }
 }
 
-std::string VectorPrefix(Base b)
-{
+std::string VectorPrefix(Base b) {
     switch (b) {
     case Base::Bool: return "bvec";
     case Base::Int: return "ivec";
@@ -50,8 +47,7 @@ std::string VectorPrefix(Base b)
     }
 }
 
-std::string FloatLiteral(double v)
-{
+std::string FloatLiteral(double v) {
     float f = static_cast<float>(v);
     if (std::isnan(f)) return "(0.0 / 0.0)";
     if (std::isinf(f)) return f > 0 ? "uintBitsToFloat(0x7f800000u)" : "uintBitsToFloat(0xff800000u)";
@@ -67,36 +63,35 @@ struct Semantic {
     int index = 0;
 };
 
-std::string Upper(std::string s)
-{
+std::string Upper(std::string s) {
     for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return s;
 }
 
-Semantic ParseSemantic(const std::string& written)
-{
+Semantic ParseSemantic(const std::string& written) {
     Semantic r;
     std::string s = written;
     // TEXCOORD0_centroid: interpolation is the driver's business here.
     if (s.size() > 9 && Upper(s.substr(s.size() - 9)) == "_CENTROID") s.resize(s.size() - 9);
     size_t end = s.size();
     while (end > 0 && s[end - 1] >= '0' && s[end - 1] <= '9') --end;
-    for (size_t i = 0; i < end; ++i) r.name += static_cast<char>(std::toupper(static_cast<unsigned char>(s[i])));
+    for (size_t i = 0; i < end; ++i)
+        r.name += static_cast<char>(std::toupper(static_cast<unsigned char>(s[i])));
     if (end < s.size() && s.size() - end < 4) r.index = std::stoi(s.substr(end));
     return r;
 }
 
 // Vertex attribute locations by input semantic (the stand-in feeds them from
 // the vertex format; the table is in hlsl/effect.h).
-int AttributeLocation(const Semantic& s)
-{
+int AttributeLocation(const Semantic& s) {
     struct Slot {
         const char* name;
         int location, count;
     };
-    static const Slot kSlots[] = {{"POSITION", 0, 1}, {"SV_POSITION", 0, 1}, {"BLENDWEIGHT", 1, 1},
-                                  {"BLENDINDICES", 2, 1}, {"NORMAL", 3, 1}, {"COLOR", 4, 2}, {"TANGENT", 6, 1},
-                                  {"BINORMAL", 7, 1}, {"TEXCOORD", 8, 8}, {"PSIZE", 16, 1}, {"FOG", 17, 1}};
+    static const Slot kSlots[] = {{"POSITION", 0, 1},     {"SV_POSITION", 0, 1}, {"BLENDWEIGHT", 1, 1},
+                                  {"BLENDINDICES", 2, 1}, {"NORMAL", 3, 1},      {"COLOR", 4, 2},
+                                  {"TANGENT", 6, 1},      {"BINORMAL", 7, 1},    {"TEXCOORD", 8, 8},
+                                  {"PSIZE", 16, 1},       {"FOG", 17, 1}};
     for (const Slot& slot : kSlots)
         if (s.name == slot.name && s.index < slot.count) return slot.location + s.index;
     return -1;
@@ -104,7 +99,9 @@ int AttributeLocation(const Semantic& s)
 
 // A matrix with one row or one column: GLSL has no such matrix, so it is
 // kept as a vector (or a float for 1x1).
-bool Degenerate(const Type& t) { return t.shape == Shape::Matrix && (t.rows == 1 || t.cols == 1); }
+bool Degenerate(const Type& t) {
+    return t.shape == Shape::Matrix && (t.rows == 1 || t.cols == 1);
+}
 
 class Writer {
 public:
@@ -114,8 +111,7 @@ public:
 
 private:
     // ---- names and types ------------------------------------------------
-    std::string VarName(const Var* v)
-    {
+    std::string VarName(const Var* v) {
         if (v->storage == Storage::Global) return "h_" + Encode(v->name);
         std::string name = "l";
         name += std::to_string(v->id);
@@ -123,69 +119,67 @@ private:
         name += Encode(v->name);
         return name;
     }
-    std::string FunctionName(const Function* f) { return std::string("f") += std::to_string(f->id) + "_" + Encode(f->name); }
-    std::string StructName(const StructDef* s)
-    {
+    std::string FunctionName(const Function* f) {
+        return std::string("f") += std::to_string(f->id) + "_" + Encode(f->name);
+    }
+    std::string StructName(const StructDef* s) {
         auto it = structNames_.find(s);
         if (it != structNames_.end()) return it->second;
-        std::string n = "s" + std::to_string(structNames_.size()) + "_" + Encode(s->name.empty() ? "anon" : s->name);
+        std::string n =
+            "s" + std::to_string(structNames_.size()) + "_" + Encode(s->name.empty() ? "anon" : s->name);
         structNames_[s] = n;
         return n;
     }
     static std::string FieldName(const std::string& f) { return "m_" + Encode(f); }
-    static std::string SamplerTypeText(int dim)
-    {
+    static std::string SamplerTypeText(int dim) {
         return dim == 1 ? "sampler1D" : dim == 3 ? "sampler3D" : dim == 4 ? "samplerCube" : "sampler2D";
     }
 
     // GLSL type of an HLSL type without its array size. Matrices are kept
     // transposed: HLSL floatRxC is GLSL matRxC, whose column i is row i.
-    std::string TypeText(const Type& t)
-    {
+    std::string TypeText(const Type& t) {
         switch (t.base) {
         case Base::Sampler: return SamplerTypeText(t.dim);
         case Base::Struct: return StructName(t.structDef);
         case Base::Void: return "void";
         default: break;
         }
-        if (Degenerate(t)) return t.Count() == 1 ? ScalarName(t.base) : VectorPrefix(t.base) + std::to_string(t.Count());
+        if (Degenerate(t))
+            return t.Count() == 1 ? ScalarName(t.base) : VectorPrefix(t.base) + std::to_string(t.Count());
         if (t.shape == Shape::Matrix)
             return t.rows == t.cols ? "mat" + std::to_string(t.rows)
                                     : "mat" + std::to_string(t.rows) + "x" + std::to_string(t.cols);
         if (t.shape == Shape::Vector && t.cols > 1) return VectorPrefix(t.base) + std::to_string(t.cols);
         return ScalarName(t.base);
     }
-    std::string Declaration(const Type& t, const std::string& name)
-    {
+    std::string Declaration(const Type& t, const std::string& name) {
         std::string s = TypeText(t) + " " + name;
         if (t.IsArray()) s += "[" + std::to_string(t.arraySize) + "]";
         return s;
     }
 
-    void Fail(Loc at, const std::string& text)
-    {
+    void Fail(Loc at, const std::string& text) {
         diag_.Error(at, code::NotSupported, text);
         ok_ = false;
     }
 
     // ---- helpers ------------------------------------------------------
-    void Helper(const std::string& key, const std::string& code)
-    {
+    void Helper(const std::string& key, const std::string& code) {
         if (helperKeys_.insert(key).second) helpers_ += code;
     }
 
     // Component-wise helper of type `t`: the body applies `op` to
     // components named a, b (and c).
     std::string ComponentWise(const std::string& name, const Type& result, const std::vector<Type>& params,
-                              const std::string& scalarBody)
-    {
+                              const std::string& scalarBody) {
         std::string key = name + ":" + TypeText(result);
         for (const Type& p : params) (key += ',') += TypeText(p);
         if (helperKeys_.count(key)) return name;
         int n = result.Count();
         std::string sig = TypeText(result) + " " + name + "(";
         const char* names[] = {"a", "b", "c"};
-        for (size_t i = 0; i < params.size(); ++i) sig += (i ? ", " : "") + TypeText(params[i]) + " " + names[i];
+        for (size_t i = 0; i < params.size(); ++i)
+            sig += (i ? ", " : "") + TypeText(params[i]) + " " + names[i];
         sig += ")";
         std::string body;
         if (n == 1) {
@@ -200,7 +194,8 @@ private:
             for (int i = 0; i < n; ++i) {
                 body += i ? ", " : "";
                 body += name + "(";
-                for (size_t k = 0; k < params.size(); ++k) body += (k ? ", " : "") + std::string(names[k]) + "[" + std::to_string(i) + "]";
+                for (size_t k = 0; k < params.size(); ++k)
+                    body += (k ? ", " : "") + std::string(names[k]) + "[" + std::to_string(i) + "]";
                 body += ")";
             }
             body += ");";
@@ -210,8 +205,7 @@ private:
     }
 
     // ---- expressions --------------------------------------------------
-    std::string Convert(const std::string& x, const Type& from, const Type& to)
-    {
+    std::string Convert(const std::string& x, const Type& from, const Type& to) {
         if (SameType(from, to)) return x;
         if (!to.IsNumeric()) return x;
         if (from.IsScalarLike() && to.IsScalarLike() && from.base == to.base) return x;
@@ -234,8 +228,7 @@ private:
     std::string EmitIntrinsic(const Expr* e);
     std::string EmitTextureLookup(const Expr* e);
     std::string EmitMember(const Expr* e);
-    std::string Args(const Expr* e, size_t from = 0)
-    {
+    std::string Args(const Expr* e, size_t from = 0) {
         std::string s;
         for (size_t i = from; i < e->args.size(); ++i) s += (i > from ? ", " : "") + Emit(e->args[i]);
         return s;
@@ -243,8 +236,7 @@ private:
 
     // A zero of any declarable type: variables without an initialiser start
     // at zero, as static globals do in HLSL.
-    std::string Zero(const Type& t)
-    {
+    std::string Zero(const Type& t) {
         if (t.IsArray()) {
             std::string s = TypeText(t) + "[" + std::to_string(t.arraySize) + "](";
             std::string element = Zero(t.Element());
@@ -264,8 +256,7 @@ private:
     }
 
     // " = zero;" after a declaration, or a loop for long arrays.
-    std::string ZeroFill(const std::string& name, const Type& t, int indent)
-    {
+    std::string ZeroFill(const std::string& name, const Type& t, int indent) {
         if (!t.IsArray() || t.arraySize <= 16) return " = " + Zero(t) + ";\n";
         return ";\n" + std::string(static_cast<size_t>(indent), ' ') + "for (int kd_i = 0; kd_i < " +
                std::to_string(t.arraySize) + "; ++kd_i) " + name + "[kd_i] = " + Zero(t.Element()) + ";\n";
@@ -273,8 +264,7 @@ private:
 
     // ---- statements ---------------------------------------------------
     void EmitStmt(const Stmt* s, int indent, std::string& out);
-    void EmitLocal(const Var* v, int indent, std::string& out)
-    {
+    void EmitLocal(const Var* v, int indent, std::string& out) {
         if (v->isStatic) {  // keeps its value from call to call: a global set once
             staticLocals_.push_back(v);
             return;
@@ -307,13 +297,15 @@ private:
     std::vector<const Var*> staticLocals_;
 };
 
-const Function* Resolve(const Function* f) { return f->definition ? f->definition : f; }
+const Function* Resolve(const Function* f) {
+    return f->definition ? f->definition : f;
+}
 
 // Records what an expression reads: globals and called functions.
-void Writer::Scan(const Expr* e)
-{
+void Writer::Scan(const Expr* e) {
     if (!e) return;
-    if (e->kind == ExprKind::Name && e->var && e->var->storage == Storage::Global) globalQueue_.push_back(e->var);
+    if (e->kind == ExprKind::Name && e->var && e->var->storage == Storage::Global)
+        globalQueue_.push_back(e->var);
     if (e->kind == ExprKind::Call && e->function) functionQueue_.push_back(Resolve(e->function));
     for (const Expr* a : e->args) Scan(a);
 }
@@ -322,8 +314,7 @@ void Writer::Scan(const Expr* e)
 // declare-before-use) and the globals they read. Work lists rather than
 // recursion, so that long chains of calls or initialisers cannot exhaust
 // the stack.
-void Writer::Collect()
-{
+void Writer::Collect() {
     while (!functionQueue_.empty() || !globalQueue_.empty()) {
         if (!globalQueue_.empty()) {
             const Var* v = globalQueue_.back();
@@ -359,8 +350,7 @@ void Writer::Collect()
     }
 }
 
-std::string Writer::Emit(const Expr* e)
-{
+std::string Writer::Emit(const Expr* e) {
     switch (e->kind) {
     case ExprKind::IntLit: {
         uint32_t v = static_cast<uint32_t>(e->intValue);
@@ -384,7 +374,8 @@ std::string Writer::Emit(const Expr* e)
         std::string op = e->name.substr(0, e->name.size() - 1);
         const Type& lhs = e->type;
         const Type& opType = e->args[1]->type;
-        bool special = (op == "*" && lhs.shape == Shape::Matrix) || (opType.base == Base::Int && (op == "/" || op == "%")) ||
+        bool special = (op == "*" && lhs.shape == Shape::Matrix) ||
+                       (opType.base == Base::Int && (op == "/" || op == "%")) ||
                        (op == "%" && opType.base == Base::Float);
         if (!special && opType.base == lhs.base) return "(" + a + " " + e->name + " " + b + ")";
         std::string value = BinaryText(op, Convert(a, lhs, opType), b, opType);
@@ -413,8 +404,8 @@ std::string Writer::Emit(const Expr* e)
     case ExprKind::Index: {
         const Expr* row = e->args[0];
         if (row->kind == ExprKind::Index && row->field == 1)  // a[i][j] of a flat array of arrays
-            return Emit(row->args[0]) + "[(" + Emit(row->args[1]) + ") * " + std::to_string(row->type.arraySize) +
-                   " + (" + Emit(e->args[1]) + ")]";
+            return Emit(row->args[0]) + "[(" + Emit(row->args[1]) + ") * " +
+                   std::to_string(row->type.arraySize) + " + (" + Emit(e->args[1]) + ")]";
         if (e->field == 1) {
             Fail(e->loc, "a row of an array of arrays can only be indexed");
             return "0";
@@ -424,38 +415,39 @@ std::string Writer::Emit(const Expr* e)
         return Emit(e->args[0]) + "[" + Emit(e->args[1]) + "]";
     }
     case ExprKind::Comma: return "(" + Emit(e->args[0]) + ", " + Emit(e->args[1]) + ")";
-    default:
-        Fail(e->loc, "this expression cannot be translated");
-        return "0";
+    default: Fail(e->loc, "this expression cannot be translated"); return "0";
     }
 }
 
-std::string Writer::EmitBinary(const Expr* e)
-{
+std::string Writer::EmitBinary(const Expr* e) {
     return BinaryText(e->name, Emit(e->args[0]), Emit(e->args[1]), e->args[0]->type);
 }
 
 // `a op b` with HLSL's meaning, both operands of type `t`.
-std::string Writer::BinaryText(const std::string& op, const std::string& a, const std::string& b, const Type& t)
-{
+std::string Writer::BinaryText(const std::string& op, const std::string& a, const std::string& b,
+                               const Type& t) {
     bool vector = t.shape == Shape::Vector && t.cols > 1;
     if (op == "&&" || op == "||")
-        return ComponentWise(op == "&&" ? "kd_and" : "kd_or", t, {t, t}, op == "&&" ? "a && b" : "a || b") + "(" + a + ", " + b + ")";
+        return ComponentWise(op == "&&" ? "kd_and" : "kd_or", t, {t, t}, op == "&&" ? "a && b" : "a || b") +
+               "(" + a + ", " + b + ")";
     if (vector) {
-        static const std::map<std::string, std::string> cmp = {{"<", "lessThan"}, {">", "greaterThan"},
-                                                                {"<=", "lessThanEqual"}, {">=", "greaterThanEqual"},
-                                                                {"==", "equal"}, {"!=", "notEqual"}};
+        static const std::map<std::string, std::string> cmp = {
+            {"<", "lessThan"},          {">", "greaterThan"}, {"<=", "lessThanEqual"},
+            {">=", "greaterThanEqual"}, {"==", "equal"},      {"!=", "notEqual"}};
         auto it = cmp.find(op);
         if (it != cmp.end()) return it->second + "(" + a + ", " + b + ")";
     }
-    if (op == "*" && t.shape == Shape::Matrix && !Degenerate(t)) return "matrixCompMult(" + a + ", " + b + ")";
+    if (op == "*" && t.shape == Shape::Matrix && !Degenerate(t))
+        return "matrixCompMult(" + a + ", " + b + ")";
     if (t.base == Base::Int && (op == "/" || op == "%")) {
         // Shader models 2 and 3 keep integers in float registers: the
         // quotient is a float one truncated toward zero, and the remainder
         // is taken in float (16777217 % 10 is 6).
-        Helper("kd_idiv", "int kd_idiv(int a, int b) { if (b == 0) return -1; return int(trunc(float(a) / float(b))); }\n"
-                          "int kd_imod(int a, int b) { if (b == 0) return -1; float x = float(a), y = float(b); "
-                          "return int(x - y * trunc(x / y)); }\n");
+        Helper(
+            "kd_idiv",
+            "int kd_idiv(int a, int b) { if (b == 0) return -1; return int(trunc(float(a) / float(b))); }\n"
+            "int kd_imod(int a, int b) { if (b == 0) return -1; float x = float(a), y = float(b); "
+            "return int(x - y * trunc(x / y)); }\n");
         if (op == "/") return ComponentWise("kd_div", t, {t, t}, "kd_idiv(a, b)") + "(" + a + ", " + b + ")";
         return ComponentWise("kd_mod", t, {t, t}, "kd_imod(a, b)") + "(" + a + ", " + b + ")";
     }
@@ -464,8 +456,7 @@ std::string Writer::BinaryText(const std::string& op, const std::string& a, cons
     return "(" + a + " " + op + " " + b + ")";
 }
 
-std::string Writer::EmitMember(const Expr* e)
-{
+std::string Writer::EmitMember(const Expr* e) {
     const Expr* src = e->args[0];
     std::string x = Emit(src);
     const Type& st = src->type;
@@ -475,9 +466,12 @@ std::string Writer::EmitMember(const Expr* e)
         std::vector<std::string> parts;
         for (int k : e->swizzle) {
             int r = k / 4, c = k % 4;
-            if (!Degenerate(st)) parts.push_back(x + "[" + std::to_string(r) + "][" + std::to_string(c) + "]");
-            else if (st.Count() == 1) parts.push_back(x);
-            else parts.push_back(x + "[" + std::to_string(st.rows == 1 ? c : r) + "]");
+            if (!Degenerate(st))
+                parts.push_back(x + "[" + std::to_string(r) + "][" + std::to_string(c) + "]");
+            else if (st.Count() == 1)
+                parts.push_back(x);
+            else
+                parts.push_back(x + "[" + std::to_string(st.rows == 1 ? c : r) + "]");
         }
         if (n == 1) return parts[0];
         std::string s = TypeText(e->type) + "(";
@@ -495,8 +489,7 @@ std::string Writer::EmitMember(const Expr* e)
 
 // An intrinsic's GLSL spelling from its table row applied to argument texts:
 // a function name, or a template with $0, $1, $2.
-std::string Spell(const char* glsl, const std::vector<std::string>& args)
-{
+std::string Spell(const char* glsl, const std::vector<std::string>& args) {
     std::string s;
     if (!std::strchr(glsl, '$')) {
         s = std::string(glsl) + "(";
@@ -514,8 +507,7 @@ std::string Spell(const char* glsl, const std::vector<std::string>& args)
     return s;
 }
 
-std::string Writer::EmitIntrinsic(const Expr* e)
-{
+std::string Writer::EmitIntrinsic(const Expr* e) {
     using I = Intrinsic;
     const IntrinsicInfo& info = IntrinsicOf(e->intrinsic);
     I in = info.id;
@@ -532,10 +524,12 @@ std::string Writer::EmitIntrinsic(const Expr* e)
         // (GLSL column by column).
         std::string name = "kd_" + std::string(info.name) + "_" + TypeText(t);
         std::string sig = TypeText(t) + " " + name + "(", body = TypeText(t) + "(";
-        for (size_t k = 0; k < e->args.size(); ++k) sig += (k ? ", " : "") + TypeText(t) + " a" + std::to_string(k);
+        for (size_t k = 0; k < e->args.size(); ++k)
+            sig += (k ? ", " : "") + TypeText(t) + " a" + std::to_string(k);
         for (int r = 0; r < t.rows; ++r) {
             std::vector<std::string> rows;
-            for (size_t k = 0; k < e->args.size(); ++k) rows.push_back("a" + std::to_string(k) + "[" + std::to_string(r) + "]");
+            for (size_t k = 0; k < e->args.size(); ++k)
+                rows.push_back("a" + std::to_string(k) + "[" + std::to_string(r) + "]");
             body += (r ? ", " : "") + Spell(info.glsl, rows);
         }
         Helper(name, sig + ") { return " + body + "); }\n");
@@ -557,7 +551,8 @@ std::string Writer::EmitIntrinsic(const Expr* e)
         if (t.base == Base::Float) return "dot(" + Args(e) + ")";
         std::string x = a(0), y = a(1), s;
         for (int i = 0; i < e->args[0]->type.cols; ++i)
-            s += (i ? " + " : "") + std::string("(") + x + ")[" + std::to_string(i) + "] * (" + y + ")[" + std::to_string(i) + "]";
+            s += (i ? " + " : "") + std::string("(") + x + ")[" + std::to_string(i) + "] * (" + y + ")[" +
+                 std::to_string(i) + "]";
         return "(" + s + ")";
     }
     case I::All:
@@ -595,24 +590,31 @@ std::string Writer::EmitIntrinsic(const Expr* e)
         return "kd_clip(" + a(0) + ")";
     }
     case I::Lit:
-        Helper("kd_lit", "vec4 kd_lit(float n_l, float n_h, float m) { return vec4(1.0, max(n_l, 0.0), "
-                         "(n_l < 0.0 || n_h < 0.0) ? 0.0 : pow(n_h, m), 1.0); }\n");
+        Helper("kd_lit",
+               "vec4 kd_lit(float n_l, float n_h, float m) { return vec4(1.0, max(n_l, 0.0), "
+               "(n_l < 0.0 || n_h < 0.0) ? 0.0 : pow(n_h, m), 1.0); }\n");
         return "kd_lit(" + Args(e) + ")";
-    case I::IsFinite: return ComponentWise("kd_isfinite", t, {e->args[0]->type}, "!isinf(a) && !isnan(a)") + "(" + a(0) + ")";
+    case I::IsFinite:
+        return ComponentWise("kd_isfinite", t, {e->args[0]->type}, "!isinf(a) && !isnan(a)") + "(" + a(0) +
+               ")";
     case I::AsFloat: {
         Base from = e->args[0]->type.base;
-        return from == Base::Float ? a(0) : (from == Base::Int ? "intBitsToFloat(" : "uintBitsToFloat(") + a(0) + ")";
+        return from == Base::Float
+                   ? a(0)
+                   : (from == Base::Int ? "intBitsToFloat(" : "uintBitsToFloat(") + a(0) + ")";
     }
     case I::AsInt:
     case I::AsUint: {
         Base from = e->args[0]->type.base;
-        if (from == Base::Float) return (in == I::AsInt ? "floatBitsToInt(" : "floatBitsToUint(") + a(0) + ")";
+        if (from == Base::Float)
+            return (in == I::AsInt ? "floatBitsToInt(" : "floatBitsToUint(") + a(0) + ")";
         return Convert(a(0), e->args[0]->type, t);
     }
     case I::Sincos: {
         const Type& xt = e->args[0]->type;
-        Helper("kd_sincos:" + TypeText(xt), "void kd_sincos(" + TypeText(xt) + " x, out " + TypeText(xt) + " s, out " +
-                                                 TypeText(xt) + " c) { s = sin(x); c = cos(x); }\n");
+        Helper("kd_sincos:" + TypeText(xt), "void kd_sincos(" + TypeText(xt) + " x, out " + TypeText(xt) +
+                                                " s, out " + TypeText(xt) +
+                                                " c) { s = sin(x); c = cos(x); }\n");
         return "kd_sincos(" + Args(e) + ")";
     }
     default: break;
@@ -623,8 +625,7 @@ std::string Writer::EmitIntrinsic(const Expr* e)
 
 // texND and its forms; the coordinate's w carries the bias, the level or
 // the projection divisor.
-std::string Writer::EmitTextureLookup(const Expr* e)
-{
+std::string Writer::EmitTextureLookup(const Expr* e) {
     const IntrinsicInfo& info = IntrinsicOf(e->intrinsic);
     // A sampler of no declared kind takes the kind of the lookups that use
     // it (function bodies are written before the globals are declared).
@@ -644,8 +645,7 @@ std::string Writer::EmitTextureLookup(const Expr* e)
     return "0";
 }
 
-void Writer::EmitStmt(const Stmt* s, int indent, std::string& out)
-{
+void Writer::EmitStmt(const Stmt* s, int indent, std::string& out) {
     std::string pad(static_cast<size_t>(indent), ' ');
     switch (s->kind) {
     case StmtKind::Empty: break;
@@ -691,7 +691,8 @@ void Writer::EmitStmt(const Stmt* s, int indent, std::string& out)
         out += pad + "switch (" + Emit(s->expr) + ")\n" + pad + "{\n";
         for (const Stmt* b : s->body) {
             if (b->kind == StmtKind::Case)
-                out += pad + (b->expr ? "case " + std::to_string(static_cast<long long>(b->number)) + ":\n" : "default:\n");
+                out += pad + (b->expr ? "case " + std::to_string(static_cast<long long>(b->number)) + ":\n"
+                                      : "default:\n");
             else
                 EmitStmt(b, indent + 4, out);
         }
@@ -711,8 +712,7 @@ void Writer::EmitStmt(const Stmt* s, int indent, std::string& out)
     }
 }
 
-bool Writer::Run(const Function& entryDecl, const std::vector<Expr*>& uniformArgs, Loc at, PassDesc& out)
-{
+bool Writer::Run(const Function& entryDecl, const std::vector<Expr*>& uniformArgs, Loc at, PassDesc& out) {
     const Function* entry = Resolve(&entryDecl);
     functionQueue_.push_back(entry);
     for (const Expr* a : uniformArgs) Scan(a);
@@ -756,7 +756,9 @@ bool Writer::Run(const Function& entryDecl, const std::vector<Expr*>& uniformArg
             // The other stage of the pass may use the same sampler already.
             bool bound = false;
             for (const SamplerBinding& b : out.samplers) bound = bound || b.glslName == name;
-            if (!bound) out.samplers.push_back(SamplerBinding{name, v->name, static_cast<int>(out.samplers.size()), dim});
+            if (!bound)
+                out.samplers.push_back(
+                    SamplerBinding{name, v->name, static_cast<int>(out.samplers.size()), dim});
             continue;
         }
         if (v->type.base == Base::Texture || v->type.base == Base::String) {
@@ -765,9 +767,12 @@ bool Writer::Run(const Function& entryDecl, const std::vector<Expr*>& uniformArg
         }
         if (v->isStatic) {
             globals += Declaration(v->type, name) + ";\n";
-            if (v->init) init += "    " + name + " = " + Emit(v->init) + ";\n";
-            else if (v->type.IsArray() && v->type.arraySize > 16) init += ZeroFill(name, v->type, 4).substr(2);
-            else init += "    " + name + ZeroFill(name, v->type, 4);
+            if (v->init)
+                init += "    " + name + " = " + Emit(v->init) + ";\n";
+            else if (v->type.IsArray() && v->type.arraySize > 16)
+                init += ZeroFill(name, v->type, 4).substr(2);
+            else
+                init += "    " + name + ZeroFill(name, v->type, 4);
             continue;
         }
         if (v->type.base == Base::Struct) {
@@ -789,17 +794,19 @@ bool Writer::Run(const Function& entryDecl, const std::vector<Expr*>& uniformArg
                     }
                 }
                 const Type e = t.Element();
-                if (++parts > kMaxStructParts || !e.IsNumeric() || e.shape == Shape::Matrix || e.base == Base::Uint) {
+                if (++parts > kMaxStructParts || !e.IsNumeric() || e.shape == Shape::Matrix ||
+                    e.base == Base::Uint) {
                     supported = false;
                     return;
                 }
-                UniformKind kind = e.base == Base::Float ? UniformKind::Float
+                UniformKind kind = e.base == Base::Float  ? UniformKind::Float
                                    : e.base == Base::Bool ? UniformKind::Bool
                                                           : UniformKind::Int;
                 addUniform(UniformBinding{glsl, PathName(v->name, steps), kind});
             });
             if (!supported)
-                Fail(v->loc, "'" + v->name + "': struct parameters with matrix, uint or object members, or more than " +
+                Fail(v->loc, "'" + v->name +
+                                 "': struct parameters with matrix, uint or object members, or more than " +
                                  std::to_string(kMaxStructParts) + " parts, are not supported");
             continue;
         }
@@ -821,7 +828,7 @@ bool Writer::Run(const Function& entryDecl, const std::vector<Expr*>& uniformArg
             addUniform(UniformBinding{u, v->name, UniformKind::Matrix});
             continue;
         }
-        UniformKind kind = v->type.base == Base::Float ? UniformKind::Float
+        UniformKind kind = v->type.base == Base::Float  ? UniformKind::Float
                            : v->type.base == Base::Bool ? UniformKind::Bool
                                                         : UniformKind::Int;
         if (v->type.base == Base::Uint) {
@@ -841,9 +848,12 @@ bool Writer::Run(const Function& entryDecl, const std::vector<Expr*>& uniformArg
     for (const Var* v : staticLocals_) {
         std::string name = VarName(v);
         globals += Declaration(v->type, name) + ";\n";
-        if (v->init) init += "    " + name + " = " + Emit(v->init) + ";\n";
-        else if (v->type.IsArray() && v->type.arraySize > 16) init += ZeroFill(name, v->type, 4).substr(2);
-        else init += "    " + name + ZeroFill(name, v->type, 4);
+        if (v->init)
+            init += "    " + name + " = " + Emit(v->init) + ";\n";
+        else if (v->type.IsArray() && v->type.arraySize > 16)
+            init += ZeroFill(name, v->type, 4).substr(2);
+        else
+            init += "    " + name + ZeroFill(name, v->type, 4);
     }
 
     // Entry: inputs from the vertex stage, outputs to render targets.
@@ -856,21 +866,28 @@ bool Writer::Run(const Function& entryDecl, const std::vector<Expr*>& uniformArg
         if (stage_ == ShaderStage::Vertex) {
             int location = AttributeLocation(s);
             if (location < 0) {
-                diag_.Error(where, code::InvalidInputSemantic, "invalid vs input semantic '" + semantic + "'");
+                diag_.Error(where, code::InvalidInputSemantic,
+                            "invalid vs input semantic '" + semantic + "'");
                 ok_ = false;
                 return "0";
             }
             src = "kd_in_" + s.name + std::to_string(s.index);
             if (inDecl.insert(src).second)
                 inputs += "layout(location = " + std::to_string(location) + ") in vec4 " + src + ";\n";
-        } else if (s.name == "TEXCOORD" && s.index < 8) src = "kd_TEXCOORD" + std::to_string(s.index);
-        else if (s.name == "COLOR" && s.index < 2) src = "kd_COLOR" + std::to_string(s.index);
-        else if (s.name == "VPOS") src = "vec4(gl_FragCoord.xy - vec2(0.5), 0.0, 0.0)";
-        else if (s.name == "SV_POSITION") src = "gl_FragCoord";
-        else if (s.name == "VFACE") src = "vec4(gl_FrontFacing ? 1.0 : -1.0)";
+        } else if (s.name == "TEXCOORD" && s.index < 8)
+            src = "kd_TEXCOORD" + std::to_string(s.index);
+        else if (s.name == "COLOR" && s.index < 2)
+            src = "kd_COLOR" + std::to_string(s.index);
+        else if (s.name == "VPOS")
+            src = "vec4(gl_FragCoord.xy - vec2(0.5), 0.0, 0.0)";
+        else if (s.name == "SV_POSITION")
+            src = "gl_FragCoord";
+        else if (s.name == "VFACE")
+            src = "vec4(gl_FrontFacing ? 1.0 : -1.0)";
         // Vertex outputs in a structure shared with the vertex shader; the
         // pixel stage has no such registers and reads zero.
-        else if ((s.name == "POSITION" || s.name == "PSIZE" || s.name == "FOG") && s.index == 0) src = "vec4(0.0)";
+        else if ((s.name == "POSITION" || s.name == "PSIZE" || s.name == "FOG") && s.index == 0)
+            src = "vec4(0.0)";
         else {
             diag_.Error(where, code::InvalidInputSemantic, "invalid ps input semantic '" + semantic + "'");
             ok_ = false;
@@ -904,8 +921,9 @@ bool Writer::Run(const Function& entryDecl, const std::vector<Expr*>& uniformArg
             if ((s.name == "POSITION" || s.name == "SV_POSITION") && s.index == 0) {
                 // Direct3D's clip space to GL's: depth 0..1 to -1..1, y down
                 // the target's rows, pixel centres on integers.
-                Helper("kd_position", "vec4 kd_position(vec4 p) { return vec4(p.x + p.w * kd_pixelSize.x, "
-                                      "-p.y + p.w * kd_pixelSize.y, 2.0 * p.z - p.w, p.w); }\n");
+                Helper("kd_position",
+                       "vec4 kd_position(vec4 p) { return vec4(p.x + p.w * kd_pixelSize.x, "
+                       "-p.y + p.w * kd_pixelSize.y, 2.0 * p.z - p.w, p.w); }\n");
                 post += "    gl_Position = kd_position(" + widen(value, t, false) + ");\n";
                 wrotePosition = true;
             } else if ((s.name == "TEXCOORD" && s.index < 8) || (s.name == "COLOR" && s.index < 2)) {
@@ -913,7 +931,8 @@ bool Writer::Run(const Function& entryDecl, const std::vector<Expr*>& uniformArg
             } else if (s.name == "PSIZE" && s.index == 0) {
                 post += "    gl_PointSize = " + Convert(value, t, Type::Scalar(Base::Float)) + ";\n";
             } else if (s.name != "FOG") {  // fog is fixed-function work the stand-in does not do
-                diag_.Error(where, code::MissingOutputSemantic, "invalid vs output semantic '" + semantic + "'");
+                diag_.Error(where, code::MissingOutputSemantic,
+                            "invalid vs output semantic '" + semantic + "'");
                 ok_ = false;
             }
             return;
@@ -954,19 +973,23 @@ bool Writer::Run(const Function& entryDecl, const std::vector<Expr*>& uniformArg
         bool isStruct = p->type.base == Base::Struct && !p->type.IsArray();
         if (p->dir == ParamDir::Out || p->dir == ParamDir::InOut) {
             pre += "    " + Declaration(p->type, pn) + ";\n";
-            if (p->dir == ParamDir::InOut && !p->semantic.empty()) pre += "    " + pn + " = " + input(p->semantic, p->type, p->loc) + ";\n";
+            if (p->dir == ParamDir::InOut && !p->semantic.empty())
+                pre += "    " + pn + " = " + input(p->semantic, p->type, p->loc) + ";\n";
             args.push_back(pn);
             if (isStruct) {
                 for (const StructField& f : p->type.structDef->fields) {
                     if (f.semantic.empty()) {
-                        diag_.Error(f.loc, code::MissingOutputSemantic, "'" + entry->name + "': output member '" + f.name + "' missing semantics");
+                        diag_.Error(
+                            f.loc, code::MissingOutputSemantic,
+                            "'" + entry->name + "': output member '" + f.name + "' missing semantics");
                         ok_ = false;
                     } else {
                         output(f.semantic, f.type, pn + "." + FieldName(f.name), f.loc);
                     }
                 }
             } else if (p->semantic.empty()) {
-                diag_.Error(p->loc, code::MissingOutputSemantic, "'" + entry->name + "': output parameter '" + p->name + "' missing semantics");
+                diag_.Error(p->loc, code::MissingOutputSemantic,
+                            "'" + entry->name + "': output parameter '" + p->name + "' missing semantics");
                 ok_ = false;
             } else {
                 output(p->semantic, p->type, pn, p->loc);
@@ -980,7 +1003,8 @@ bool Writer::Run(const Function& entryDecl, const std::vector<Expr*>& uniformArg
                 if (!first) s += ", ";
                 first = false;
                 if (f.semantic.empty()) {
-                    diag_.Error(f.loc, code::MissingInputSemantic, "'" + entry->name + "': input member '" + f.name + "' missing semantics");
+                    diag_.Error(f.loc, code::MissingInputSemantic,
+                                "'" + entry->name + "': input member '" + f.name + "' missing semantics");
                     ok_ = false;
                     s += "0";
                 } else {
@@ -991,7 +1015,8 @@ bool Writer::Run(const Function& entryDecl, const std::vector<Expr*>& uniformArg
             continue;
         }
         if (p->semantic.empty()) {
-            diag_.Error(p->loc, code::MissingInputSemantic, "'" + entry->name + "': input parameter '" + p->name + "' missing semantics");
+            diag_.Error(p->loc, code::MissingInputSemantic,
+                        "'" + entry->name + "': input parameter '" + p->name + "' missing semantics");
             ok_ = false;
             continue;
         }
@@ -1006,14 +1031,16 @@ bool Writer::Run(const Function& entryDecl, const std::vector<Expr*>& uniformArg
         call = "    " + TypeText(entry->returnType) + " kd_result = " + call + ";\n";
         for (const StructField& f : entry->returnType.structDef->fields) {
             if (f.semantic.empty()) {
-                diag_.Error(f.loc, code::MissingOutputSemantic, "'" + entry->name + "': output member '" + f.name + "' missing semantics");
+                diag_.Error(f.loc, code::MissingOutputSemantic,
+                            "'" + entry->name + "': output member '" + f.name + "' missing semantics");
                 ok_ = false;
             } else {
                 output(f.semantic, f.type, "kd_result." + FieldName(f.name), f.loc);
             }
         }
     } else if (entry->semantic.empty()) {
-        diag_.Error(entry->loc, code::MissingOutputSemantic, "'" + entry->name + "': function return value missing semantics");
+        diag_.Error(entry->loc, code::MissingOutputSemantic,
+                    "'" + entry->name + "': function return value missing semantics");
         ok_ = false;
     } else {
         std::string r = "kd_result";
@@ -1025,7 +1052,8 @@ bool Writer::Run(const Function& entryDecl, const std::vector<Expr*>& uniformArg
         post = savedPost + post;
     }
     if (ok_ && stage_ == ShaderStage::Vertex && !wrotePosition) {
-        diag_.Error(at, code::NoPositionOutput, "vertex shader must minimally write all four components of POSITION");
+        diag_.Error(at, code::NoPositionOutput,
+                    "vertex shader must minimally write all four components of POSITION");
         ok_ = false;
     }
     if (!ok_) return false;
@@ -1039,7 +1067,8 @@ bool Writer::Run(const Function& entryDecl, const std::vector<Expr*>& uniformArg
             if (f.type.IsError()) ok = false;
         if (!ok) continue;
         structs += "struct " + StructName(s) + "\n{\n";
-        for (const StructField& f : s->fields) structs += "    " + Declaration(f.type, FieldName(f.name)) + ";\n";
+        for (const StructField& f : s->fields)
+            structs += "    " + Declaration(f.type, FieldName(f.name)) + ";\n";
         structs += "};\n";
     }
 
@@ -1052,9 +1081,8 @@ bool Writer::Run(const Function& entryDecl, const std::vector<Expr*>& uniformArg
 
 }  // namespace
 
-bool WriteGlsl(const Module& module, ShaderStage stage, const Function& entry, const std::vector<Expr*>& uniformArgs,
-               Loc at, Diagnostics& diag, PassDesc& out)
-{
+bool WriteGlsl(const Module& module, ShaderStage stage, const Function& entry,
+               const std::vector<Expr*>& uniformArgs, Loc at, Diagnostics& diag, PassDesc& out) {
     return Writer(module, diag, stage).Run(entry, uniformArgs, at, out);
 }
 

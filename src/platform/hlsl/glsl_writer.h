@@ -16,7 +16,7 @@ enum class ShaderStage { Pixel, Vertex };
 // arguments (checked, converted to the entry's uniform parameter types, in
 // order). Fills out.fragmentGlsl, out.uniforms and out.samplers; returns
 // false after reporting what cannot be translated.
-bool WriteGlsl(const Module& module, ShaderStage stage, const Function& entry, const std::vector<Expr*>& uniformArgs,
-               Loc at, Diagnostics& diag, PassDesc& out);
+bool WriteGlsl(const Module& module, ShaderStage stage, const Function& entry,
+               const std::vector<Expr*>& uniformArgs, Loc at, Diagnostics& diag, PassDesc& out);
 
 }  // namespace hlsl

@@ -12,8 +12,7 @@ constexpr double kPi = 3.14159265358979323846;
 // Element-wise fold of a function of up to three components; the checker
 // has converted every argument to the same type.
 template <double (*F)(double, double, double)>
-bool Wise(const Args& a, std::vector<double>& out)
-{
+bool Wise(const Args& a, std::vector<double>& out) {
     out.clear();
     for (const auto& x : a)
         if (x.size() != a[0].size()) return false;
@@ -22,85 +21,150 @@ bool Wise(const Args& a, std::vector<double>& out)
     return true;
 }
 
-double Ceil(double x, double, double) { return std::ceil(x); }
-double Cos(double x, double, double) { return std::cos(x); }
-double Cosh(double x, double, double) { return std::cosh(x); }
-double Exp(double x, double, double) { return std::exp(x); }
-double Exp2(double x, double, double) { return std::exp2(x); }
-double Floor(double x, double, double) { return std::floor(x); }
-double Frac(double x, double, double) { return x - std::floor(x); }
-double Log(double x, double, double) { return std::log(x); }
-double Log2(double x, double, double) { return std::log2(x); }
-double Log10(double x, double, double) { return std::log10(x); }
-double Rcp(double x, double, double) { return 1.0 / x; }
-double Round(double x, double, double) { return std::nearbyint(x); }  // ties to even
-double Rsqrt(double x, double, double) { return 1.0 / std::sqrt(x); }
-double Saturate(double x, double, double) { return std::fmin(1.0, std::fmax(0.0, x)); }
-double Sin(double x, double, double) { return std::sin(x); }
-double Sinh(double x, double, double) { return std::sinh(x); }
-double Sqrt(double x, double, double) { return std::sqrt(x); }
-double Trunc(double x, double, double) { return std::trunc(x); }
-double Tan(double x, double, double) { return std::tan(x); }
-double Tanh(double x, double, double) { return std::tanh(x); }
-double Asin(double x, double, double) { return std::asin(x); }
-double Acos(double x, double, double) { return std::acos(x); }
-double Atan(double x, double, double) { return std::atan(x); }
-double Degrees(double x, double, double) { return x * 180.0 / kPi; }
-double Radians(double x, double, double) { return x * kPi / 180.0; }
-double Abs(double x, double, double) { return std::fabs(x); }
-double Max(double x, double y, double) { return std::fmax(x, y); }
-double Min(double x, double y, double) { return std::fmin(x, y); }
-double Clamp(double x, double lo, double hi) { return std::fmin(std::fmax(x, lo), hi); }
-double Mad(double x, double y, double z) { return x * y + z; }
-double Pow(double x, double y, double) { return std::pow(x, y); }
-double Step(double edge, double x, double) { return x >= edge ? 1 : 0; }
-double Atan2(double y, double x, double) { return std::atan2(y, x); }
-double Fmod(double x, double y, double) { return std::fmod(x, y); }
-double Lerp(double x, double y, double s) { return x + s * (y - x); }
-double Ldexp(double x, double e, double) { return x * std::exp2(e); }
-double Smoothstep(double lo, double hi, double x)
-{
+double Ceil(double x, double, double) {
+    return std::ceil(x);
+}
+double Cos(double x, double, double) {
+    return std::cos(x);
+}
+double Cosh(double x, double, double) {
+    return std::cosh(x);
+}
+double Exp(double x, double, double) {
+    return std::exp(x);
+}
+double Exp2(double x, double, double) {
+    return std::exp2(x);
+}
+double Floor(double x, double, double) {
+    return std::floor(x);
+}
+double Frac(double x, double, double) {
+    return x - std::floor(x);
+}
+double Log(double x, double, double) {
+    return std::log(x);
+}
+double Log2(double x, double, double) {
+    return std::log2(x);
+}
+double Log10(double x, double, double) {
+    return std::log10(x);
+}
+double Rcp(double x, double, double) {
+    return 1.0 / x;
+}
+double Round(double x, double, double) {
+    return std::nearbyint(x);
+}  // ties to even
+double Rsqrt(double x, double, double) {
+    return 1.0 / std::sqrt(x);
+}
+double Saturate(double x, double, double) {
+    return std::fmin(1.0, std::fmax(0.0, x));
+}
+double Sin(double x, double, double) {
+    return std::sin(x);
+}
+double Sinh(double x, double, double) {
+    return std::sinh(x);
+}
+double Sqrt(double x, double, double) {
+    return std::sqrt(x);
+}
+double Trunc(double x, double, double) {
+    return std::trunc(x);
+}
+double Tan(double x, double, double) {
+    return std::tan(x);
+}
+double Tanh(double x, double, double) {
+    return std::tanh(x);
+}
+double Asin(double x, double, double) {
+    return std::asin(x);
+}
+double Acos(double x, double, double) {
+    return std::acos(x);
+}
+double Atan(double x, double, double) {
+    return std::atan(x);
+}
+double Degrees(double x, double, double) {
+    return x * 180.0 / kPi;
+}
+double Radians(double x, double, double) {
+    return x * kPi / 180.0;
+}
+double Abs(double x, double, double) {
+    return std::fabs(x);
+}
+double Max(double x, double y, double) {
+    return std::fmax(x, y);
+}
+double Min(double x, double y, double) {
+    return std::fmin(x, y);
+}
+double Clamp(double x, double lo, double hi) {
+    return std::fmin(std::fmax(x, lo), hi);
+}
+double Mad(double x, double y, double z) {
+    return x * y + z;
+}
+double Pow(double x, double y, double) {
+    return std::pow(x, y);
+}
+double Step(double edge, double x, double) {
+    return x >= edge ? 1 : 0;
+}
+double Atan2(double y, double x, double) {
+    return std::atan2(y, x);
+}
+double Fmod(double x, double y, double) {
+    return std::fmod(x, y);
+}
+double Lerp(double x, double y, double s) {
+    return x + s * (y - x);
+}
+double Ldexp(double x, double e, double) {
+    return x * std::exp2(e);
+}
+double Smoothstep(double lo, double hi, double x) {
     double t = std::fmin(1.0, std::fmax(0.0, (x - lo) / (hi - lo)));
     return t * t * (3 - 2 * t);
 }
 
-double DotOf(const std::vector<double>& a, const std::vector<double>& b)
-{
+double DotOf(const std::vector<double>& a, const std::vector<double>& b) {
     double s = 0;
     for (size_t i = 0; i < a.size() && i < b.size(); ++i) s += a[i] * b[i];
     return s;
 }
 
-bool FoldDot(const Args& a, std::vector<double>& out)
-{
+bool FoldDot(const Args& a, std::vector<double>& out) {
     out = {DotOf(a[0], a[1])};
     return true;
 }
 
-bool FoldLength(const Args& a, std::vector<double>& out)
-{
+bool FoldLength(const Args& a, std::vector<double>& out) {
     out = {std::sqrt(DotOf(a[0], a[0]))};
     return true;
 }
 
-bool FoldDistance(const Args& a, std::vector<double>& out)
-{
+bool FoldDistance(const Args& a, std::vector<double>& out) {
     std::vector<double> d;
     for (size_t i = 0; i < a[0].size(); ++i) d.push_back(a[0][i] - a[1][i]);
     out = {std::sqrt(DotOf(d, d))};
     return true;
 }
 
-bool FoldNormalize(const Args& a, std::vector<double>& out)
-{
+bool FoldNormalize(const Args& a, std::vector<double>& out) {
     double n = std::sqrt(DotOf(a[0], a[0]));
     out.clear();
     for (double x : a[0]) out.push_back(x / n);
     return true;
 }
 
-bool FoldCross(const Args& a, std::vector<double>& out)
-{
+bool FoldCross(const Args& a, std::vector<double>& out) {
     const auto& x = a[0];
     const auto& y = a[1];
     out = {x[1] * y[2] - x[2] * y[1], x[2] * y[0] - x[0] * y[2], x[0] * y[1] - x[1] * y[0]};
@@ -201,8 +265,7 @@ constexpr IntrinsicInfo kTable[] = {
     {I::TexCubeLod, "texCUBElod", R::Texture, 2, nullptr, nullptr, 4, F::Lod},
     {I::TexCubeProj, "texCUBEproj", R::Texture, 2, nullptr, nullptr, 4, F::Proj},
 };
-constexpr bool InEnumOrder()
-{
+constexpr bool InEnumOrder() {
     for (int i = 0; i < static_cast<int>(Intrinsic::Count); ++i)
         if (static_cast<int>(kTable[i].id) != i) return false;
     return true;
@@ -212,8 +275,7 @@ static_assert(InEnumOrder(), "kTable rows must follow the order of Intrinsic");
 
 }  // namespace
 
-int FindIntrinsic(const std::string& name)
-{
+int FindIntrinsic(const std::string& name) {
     static const std::unordered_map<std::string, int> map = [] {
         std::unordered_map<std::string, int> m;
         for (int i = 0; i < static_cast<int>(Intrinsic::Count); ++i) m[kTable[i].name] = i;
@@ -223,6 +285,8 @@ int FindIntrinsic(const std::string& name)
     return it == map.end() ? -1 : it->second;
 }
 
-const IntrinsicInfo& IntrinsicOf(int id) { return kTable[id]; }
+const IntrinsicInfo& IntrinsicOf(int id) {
+    return kTable[id];
+}
 
 }  // namespace hlsl

@@ -9,15 +9,93 @@
 namespace hlsl {
 
 enum class Intrinsic : int {
-    Abs, Acos, All, Any, AsFloat, AsInt, AsUint, Asin, Atan, Atan2, Ceil, Clamp, Clip, Cos, Cosh, Cross, D3DColorToUbyte4, Ddx, Ddy,
-    Degrees, Determinant, Distance, Dot, Dst, Exp, Exp2, Faceforward, Floor, Fmod, Frac, Fwidth, IsFinite, IsInf,
-    IsNan, Ldexp, Length, Lerp, Lit, Log, Log10, Log2, Mad, Max, Min, Modf, Mul, Noise, Normalize, Pow, Radians,
-    Rcp, Reflect, Refract, Round, Rsqrt, Saturate, Sign, Sin, Sincos, Sinh, Smoothstep, Sqrt, Step, Tan, Tanh,
-    Transpose, Trunc,
-    Tex1D, Tex1DBias, Tex1DGrad, Tex1DLod, Tex1DProj,
-    Tex2D, Tex2DBias, Tex2DGrad, Tex2DLod, Tex2DProj,
-    Tex3D, Tex3DBias, Tex3DGrad, Tex3DLod, Tex3DProj,
-    TexCube, TexCubeBias, TexCubeGrad, TexCubeLod, TexCubeProj,
+    Abs,
+    Acos,
+    All,
+    Any,
+    AsFloat,
+    AsInt,
+    AsUint,
+    Asin,
+    Atan,
+    Atan2,
+    Ceil,
+    Clamp,
+    Clip,
+    Cos,
+    Cosh,
+    Cross,
+    D3DColorToUbyte4,
+    Ddx,
+    Ddy,
+    Degrees,
+    Determinant,
+    Distance,
+    Dot,
+    Dst,
+    Exp,
+    Exp2,
+    Faceforward,
+    Floor,
+    Fmod,
+    Frac,
+    Fwidth,
+    IsFinite,
+    IsInf,
+    IsNan,
+    Ldexp,
+    Length,
+    Lerp,
+    Lit,
+    Log,
+    Log10,
+    Log2,
+    Mad,
+    Max,
+    Min,
+    Modf,
+    Mul,
+    Noise,
+    Normalize,
+    Pow,
+    Radians,
+    Rcp,
+    Reflect,
+    Refract,
+    Round,
+    Rsqrt,
+    Saturate,
+    Sign,
+    Sin,
+    Sincos,
+    Sinh,
+    Smoothstep,
+    Sqrt,
+    Step,
+    Tan,
+    Tanh,
+    Transpose,
+    Trunc,
+    Tex1D,
+    Tex1DBias,
+    Tex1DGrad,
+    Tex1DLod,
+    Tex1DProj,
+    Tex2D,
+    Tex2DBias,
+    Tex2DGrad,
+    Tex2DLod,
+    Tex2DProj,
+    Tex3D,
+    Tex3DBias,
+    Tex3DGrad,
+    Tex3DLod,
+    Tex3DProj,
+    TexCube,
+    TexCubeBias,
+    TexCubeGrad,
+    TexCubeLod,
+    TexCubeProj,
     Count
 };
 
@@ -40,19 +118,21 @@ struct IntrinsicInfo {
     Intrinsic id;
     const char* name;
     IntrinsicRule rule;
-    uint8_t arity;           // arguments of the element-wise rules
+    uint8_t arity;  // arguments of the element-wise rules
     // GLSL: a function of the same meaning ("mix"), or a template in which
     // $0, $1, $2 stand for the arguments ("clamp($0, 0.0, 1.0)"). Null: the
     // writer's own code spells it.
     const char* glsl;
-    IntrinsicFold fold;      // null: not folded
-    uint8_t dimension = 0;   // Texture: 1, 2, 3, or 4 for a cube
+    IntrinsicFold fold;     // null: not folded
+    uint8_t dimension = 0;  // Texture: 1, 2, 3, or 4 for a cube
     TextureForm form = TextureForm::Plain;
 };
 
 // -1 when `name` is no intrinsic.
 int FindIntrinsic(const std::string& name);
 const IntrinsicInfo& IntrinsicOf(int id);
-inline const IntrinsicInfo& IntrinsicOf(Intrinsic id) { return IntrinsicOf(static_cast<int>(id)); }
+inline const IntrinsicInfo& IntrinsicOf(Intrinsic id) {
+    return IntrinsicOf(static_cast<int>(id));
+}
 
 }  // namespace hlsl

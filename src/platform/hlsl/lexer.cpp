@@ -3,23 +3,28 @@
 namespace hlsl {
 namespace {
 
-bool IsIdentStart(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsIdentChar(char c) { return IsIdentStart(c) || IsDigit(c); }
+bool IsIdentStart(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool IsIdentChar(char c) {
+    return IsIdentStart(c) || IsDigit(c);
+}
 
 // Longest punctuators first.
 const char* const kPuncts[] = {
-    "<<=", ">>=", "##", "++", "--", "<<", ">>", "<=", ">=", "==", "!=", "&&", "||", "+=", "-=",
-    "*=", "/=", "%=", "&=", "|=", "^=", "::", "{", "}", "(", ")", "[", "]", ";", ",", ".", ":",
-    "?", "~", "!", "+", "-", "*", "/", "%", "<", ">", "=", "&", "|", "^", "#",
+    "<<=", ">>=", "##", "++", "--", "<<", ">>", "<=", ">=", "==", "!=", "&&", "||", "+=", "-=", "*=",
+    "/=",  "%=",  "&=", "|=", "^=", "::", "{",  "}",  "(",  ")",  "[",  "]",  ";",  ",",  ".",  ":",
+    "?",   "~",   "!",  "+",  "-",  "*",  "/",  "%",  "<",  ">",  "=",  "&",  "|",  "^",  "#",
 };
 
 class Lexer {
 public:
     Lexer(std::string_view s, uint32_t file, Diagnostics& d) : src_(s), file_(file), diag_(d) {}
 
-    std::vector<Token> Run()
-    {
+    std::vector<Token> Run() {
         std::vector<Token> out;
         out.reserve(src_.size() / 4 + 16);
         bool bol = true;
@@ -135,8 +140,7 @@ public:
     }
 
 private:
-    static std::string Printable(char c)
-    {
+    static std::string Printable(char c) {
         if (c >= 32 && c < 127) return std::string(1, c);
         static const char hex[] = "0123456789abcdef";
         unsigned char u = static_cast<unsigned char>(c);
@@ -144,8 +148,7 @@ private:
     }
 
     // pp-number: digits, '.', exponents with signs, suffix letters.
-    TokKind LexNumber()
-    {
+    TokKind LexNumber() {
         bool isFloat = false;
         if (src_[pos_] == '0' && (Peek(1) == 'x' || Peek(1) == 'X')) {
             Advance();
@@ -161,7 +164,8 @@ private:
             while (pos_ < src_.size() && IsDigit(src_[pos_])) Advance();
         }
         char e = Peek(0);
-        if ((e == 'e' || e == 'E') && (IsDigit(Peek(1)) || ((Peek(1) == '+' || Peek(1) == '-') && IsDigit(Peek(2))))) {
+        if ((e == 'e' || e == 'E') &&
+            (IsDigit(Peek(1)) || ((Peek(1) == '+' || Peek(1) == '-') && IsDigit(Peek(2))))) {
             isFloat = true;
             Advance();
             Advance();
@@ -179,8 +183,7 @@ private:
 
     char Peek(size_t ahead) const { return pos_ + ahead < src_.size() ? src_[pos_ + ahead] : '\0'; }
     Loc Here() const { return Loc{file_, line_, col_}; }
-    void Advance()
-    {
+    void Advance() {
         if (src_[pos_] == '\n') {
             ++line_;
             col_ = 1;
@@ -200,8 +203,7 @@ private:
 
 }  // namespace
 
-std::vector<Token> Lex(std::string_view source, uint32_t file, Diagnostics& diag)
-{
+std::vector<Token> Lex(std::string_view source, uint32_t file, Diagnostics& diag) {
     return Lexer(source, file, diag).Run();
 }
 

@@ -25,7 +25,7 @@ struct Token {
     bool space = false;     // white space before it
     bool noExpand = false;  // a macro name met inside its own expansion
     Loc loc;
-    std::string text;       // spelling; string literals without quotes
+    std::string text;  // spelling; string literals without quotes
 
     bool Is(std::string_view p) const { return kind == TokKind::Punct && text == p; }
     bool IsIdent(std::string_view s) const { return kind == TokKind::Ident && text == s; }

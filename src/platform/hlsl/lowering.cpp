@@ -11,8 +11,7 @@ class Builder {
 public:
     Builder(const Module& m, const Checker& c, Diagnostics& d) : m_(m), checker_(c), diag_(d) {}
 
-    Effect Run()
-    {
+    Effect Run() {
         Effect effect;
         for (const TopLevel& item : m_.items)
             if (item.kind == TopLevel::Kind::Var) Global(*item.var, effect);
@@ -21,8 +20,7 @@ public:
     }
 
 private:
-    void Global(const Var& v, Effect& effect)
-    {
+    void Global(const Var& v, Effect& effect) {
         if (v.isStatic || v.type.IsError() || v.type.base == Base::String) return;
         if (v.type.base == Base::Struct) {
             StructParts(v, effect);
@@ -60,11 +58,11 @@ private:
 
     // A struct parameter is described part by part ("Lights[0].pos"), each
     // part with its share of the initial value.
-    void StructParts(const Var& v, Effect& effect)
-    {
+    void StructParts(const Var& v, Effect& effect) {
         std::vector<double> values;
         if (v.init && !checker_.ConstValue(v.init, values)) {
-            diag_.Error(v.init->loc, code::NotLiteral, "'" + v.name + "': initial value must be a literal expression");
+            diag_.Error(v.init->loc, code::NotLiteral,
+                        "'" + v.name + "': initial value must be a literal expression");
             return;
         }
         size_t next = 0;
@@ -75,7 +73,7 @@ private:
             if (++parts > kMaxStructParts || !e.IsNumeric()) return;
             ParameterDesc p;
             p.name = PathName(v.name, steps);
-            p.type = e.base == Base::Float ? ParameterType::Float
+            p.type = e.base == Base::Float  ? ParameterType::Float
                      : e.base == Base::Bool ? ParameterType::Bool
                                             : ParameterType::Int;
             p.rows = e.rows;
@@ -90,15 +88,15 @@ private:
     }
 
     // The checker has reported every bad sampler state; here they apply.
-    SamplerDesc SamplerOf(const Var& v)
-    {
+    SamplerDesc SamplerOf(const Var& v) {
         SamplerDesc s;
         s.name = v.name;
         for (const StateAssignment& a : v.samplerStates) {
             if (Lower(a.name) == "texture") {
-                const Var* t = a.valueKind == StateAssignment::Value::Ref || a.valueKind == StateAssignment::Value::Ident
-                                   ? checker_.FindGlobal(a.ident)
-                                   : nullptr;
+                const Var* t =
+                    a.valueKind == StateAssignment::Value::Ref || a.valueKind == StateAssignment::Value::Ident
+                        ? checker_.FindGlobal(a.ident)
+                        : nullptr;
                 if (t && t->type.base == Base::Texture) s.texture = t->name;
                 continue;
             }
@@ -108,16 +106,14 @@ private:
         return s;
     }
 
-    TechniqueDesc TechniqueOf(const Technique& t)
-    {
+    TechniqueDesc TechniqueOf(const Technique& t) {
         TechniqueDesc td;
         td.name = t.name;
         for (const Pass& p : t.passes) td.passes.push_back(PassOf(p));
         return td;
     }
 
-    PassDesc PassOf(const Pass& p)
-    {
+    PassDesc PassOf(const Pass& p) {
         PassDesc pd;
         pd.name = p.name;
         for (const StateAssignment& a : p.states) {
@@ -128,9 +124,11 @@ private:
                 pd.renderStates.push_back(rs);
         }
         if (p.pixel.entry && diag_.ErrorCount() == 0)
-            WriteGlsl(m_, ShaderStage::Pixel, *p.pixel.entry, p.pixel.args, p.pixel.state->valueLoc, diag_, pd);
+            WriteGlsl(m_, ShaderStage::Pixel, *p.pixel.entry, p.pixel.args, p.pixel.state->valueLoc, diag_,
+                      pd);
         if (p.vertex.entry && diag_.ErrorCount() == 0)
-            WriteGlsl(m_, ShaderStage::Vertex, *p.vertex.entry, p.vertex.args, p.vertex.state->valueLoc, diag_, pd);
+            WriteGlsl(m_, ShaderStage::Vertex, *p.vertex.entry, p.vertex.args, p.vertex.state->valueLoc,
+                      diag_, pd);
         return pd;
     }
 
@@ -141,8 +139,7 @@ private:
 
 }  // namespace
 
-Effect LowerEffect(const Module& module, const Checker& checker, Diagnostics& diag)
-{
+Effect LowerEffect(const Module& module, const Checker& checker, Diagnostics& diag) {
     return Builder(module, checker, diag).Run();
 }
 

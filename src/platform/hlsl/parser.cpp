@@ -10,8 +10,7 @@ namespace hlsl {
 
 namespace {
 
-bool EqualsLower(const std::string& text, const char* lower)
-{
+bool EqualsLower(const std::string& text, const char* lower) {
     size_t i = 0;
     for (; i < text.size() && lower[i]; ++i)
         if (std::tolower(static_cast<unsigned char>(text[i])) != lower[i]) return false;
@@ -19,8 +18,7 @@ bool EqualsLower(const std::string& text, const char* lower)
 }
 
 // A sampler or texture of one kind: 1D, 2D, 3D or 4 for a cube.
-Type Kind(Base base, int dim)
-{
+Type Kind(Base base, int dim) {
     Type t = Type::Scalar(base);
     t.dim = static_cast<uint8_t>(dim);
     return t;
@@ -28,15 +26,14 @@ Type Kind(Base base, int dim)
 
 }  // namespace
 
-bool BuiltinType(const std::string& name, Type& type)
-{
+bool BuiltinType(const std::string& name, Type& type) {
     struct Named {
         const char* prefix;
         Base base;
     };
-    static const Named kScalars[] = {{"float", Base::Float}, {"half", Base::Float}, {"double", Base::Float},
-                                     {"int", Base::Int},     {"uint", Base::Uint},  {"dword", Base::Uint},
-                                     {"bool", Base::Bool},   {"min16float", Base::Float}};
+    static const Named kScalars[] = {
+        {"float", Base::Float}, {"half", Base::Float}, {"double", Base::Float}, {"int", Base::Int},
+        {"uint", Base::Uint},   {"dword", Base::Uint}, {"bool", Base::Bool},    {"min16float", Base::Float}};
     for (const Named& n : kScalars) {
         std::string_view p = n.prefix;
         if (!std::string_view(name).starts_with(p)) continue;
@@ -49,39 +46,27 @@ bool BuiltinType(const std::string& name, Type& type)
             type = Type::Vector(n.base, rest[0] - '0');
             return true;
         }
-        if (rest.size() == 3 && rest[0] >= '1' && rest[0] <= '4' && rest[1] == 'x' && rest[2] >= '1' && rest[2] <= '4') {
+        if (rest.size() == 3 && rest[0] >= '1' && rest[0] <= '4' && rest[1] == 'x' && rest[2] >= '1' &&
+            rest[2] <= '4') {
             type = Type::Matrix(n.base, rest[0] - '0', rest[2] - '0');
             return true;
         }
         return false;
     }
     static const std::unordered_map<std::string, Type> kOthers = {
-        {"void", Type::Scalar(Base::Void)},
-        {"vector", Type::Vector(Base::Float, 4)},
-        {"matrix", Type::Matrix(Base::Float, 4, 4)},
-        {"Matrix", Type::Matrix(Base::Float, 4, 4)},
-        {"Vector", Type::Vector(Base::Float, 4)},
-        {"DWORD", Type::Scalar(Base::Uint)},
-        {"Dword", Type::Scalar(Base::Uint)},
-        {"texture", Type::Scalar(Base::Texture)},
-        {"Texture", Type::Scalar(Base::Texture)},
-        {"texture1D", Kind(Base::Texture, 1)},
-        {"Texture1D", Kind(Base::Texture, 1)},
-        {"texture2D", Kind(Base::Texture, 2)},
-        {"Texture2D", Kind(Base::Texture, 2)},
-        {"texture3D", Kind(Base::Texture, 3)},
-        {"Texture3D", Kind(Base::Texture, 3)},
-        {"textureCUBE", Kind(Base::Texture, 4)},
-        {"TextureCUBE", Kind(Base::Texture, 4)},
-        {"TextureCube", Kind(Base::Texture, 4)},
-        {"sampler", Type::Scalar(Base::Sampler)},
-        {"Sampler", Type::Scalar(Base::Sampler)},
-        {"sampler1D", Kind(Base::Sampler, 1)},
-        {"sampler2D", Kind(Base::Sampler, 2)},
-        {"sampler3D", Kind(Base::Sampler, 3)},
-        {"samplerCUBE", Kind(Base::Sampler, 4)},
-        {"samplerCube", Kind(Base::Sampler, 4)},
-        {"string", Type::Scalar(Base::String)},
+        {"void", Type::Scalar(Base::Void)},          {"vector", Type::Vector(Base::Float, 4)},
+        {"matrix", Type::Matrix(Base::Float, 4, 4)}, {"Matrix", Type::Matrix(Base::Float, 4, 4)},
+        {"Vector", Type::Vector(Base::Float, 4)},    {"DWORD", Type::Scalar(Base::Uint)},
+        {"Dword", Type::Scalar(Base::Uint)},         {"texture", Type::Scalar(Base::Texture)},
+        {"Texture", Type::Scalar(Base::Texture)},    {"texture1D", Kind(Base::Texture, 1)},
+        {"Texture1D", Kind(Base::Texture, 1)},       {"texture2D", Kind(Base::Texture, 2)},
+        {"Texture2D", Kind(Base::Texture, 2)},       {"texture3D", Kind(Base::Texture, 3)},
+        {"Texture3D", Kind(Base::Texture, 3)},       {"textureCUBE", Kind(Base::Texture, 4)},
+        {"TextureCUBE", Kind(Base::Texture, 4)},     {"TextureCube", Kind(Base::Texture, 4)},
+        {"sampler", Type::Scalar(Base::Sampler)},    {"Sampler", Type::Scalar(Base::Sampler)},
+        {"sampler1D", Kind(Base::Sampler, 1)},       {"sampler2D", Kind(Base::Sampler, 2)},
+        {"sampler3D", Kind(Base::Sampler, 3)},       {"samplerCUBE", Kind(Base::Sampler, 4)},
+        {"samplerCube", Kind(Base::Sampler, 4)},     {"string", Type::Scalar(Base::String)},
     };
     auto it = kOthers.find(name);
     if (it != kOthers.end()) {
@@ -108,9 +93,9 @@ bool BuiltinType(const std::string& name, Type& type)
 namespace {
 
 const std::unordered_set<std::string> kModifiers = {
-    "uniform", "static",   "const",   "extern",   "volatile",        "shared",    "row_major",
-    "column_major", "inline", "precise", "nointerpolation", "linear", "centroid", "noperspective",
-    "in",      "out",      "inout",   "snorm",    "unorm",           "groupshared"};
+    "uniform",      "static", "const",   "extern",          "volatile", "shared",     "row_major",
+    "column_major", "inline", "precise", "nointerpolation", "linear",   "centroid",   "noperspective",
+    "in",           "out",    "inout",   "snorm",           "unorm",    "groupshared"};
 
 struct Modifiers {
     bool isUniform = false, isStatic = false, isConst = false, in = false, out = false;
@@ -125,8 +110,7 @@ public:
     Parser(const std::vector<Token>& t, Module& m, Diagnostics& d) : t_(t), m_(m), diag_(d) {}
 
     // translation_unit := { top_level }
-    bool Run()
-    {
+    bool Run() {
         while (!AtEnd() && !stop_) {
             try {
                 TopLevelDecl();
@@ -140,8 +124,7 @@ public:
 
 private:
     // ---- tokens --------------------------------------------------------
-    const Token& Tok(size_t ahead = 0) const
-    {
+    const Token& Tok(size_t ahead = 0) const {
         size_t i = p_ + ahead;
         return i < t_.size() ? t_[i] : t_.back();
     }
@@ -151,50 +134,44 @@ private:
     // Effect keywords (technique, pass, compile, NULL, sampler_state, ...)
     // are read in any case, as effect authors write them; `lower` is the
     // keyword in lower case.
-    bool IsKeyword(const char* lower, size_t ahead = 0) const
-    {
+    bool IsKeyword(const char* lower, size_t ahead = 0) const {
         const Token& t = Tok(ahead);
         return t.kind == TokKind::Ident && EqualsLower(t.text, lower);
     }
-    const Token& Next()
-    {
+    const Token& Next() {
         const Token& t = Tok();
         if (!AtEnd()) ++p_;
         return t;
     }
-    bool Accept(const char* p)
-    {
+    bool Accept(const char* p) {
         if (Is(p)) {
             ++p_;
             return true;
         }
         return false;
     }
-    void Expect(const char* p)
-    {
+    void Expect(const char* p) {
         if (!Accept(p)) Fail(Tok(), std::string("expected '") + p + "'");
     }
-    std::string ExpectIdent()
-    {
+    std::string ExpectIdent() {
         if (Tok().kind != TokKind::Ident) Fail(Tok(), "expected identifier");
         return Next().text;
     }
 
-    [[noreturn]] void Fail(const Token& at, const std::string& what)
-    {
+    [[noreturn]] void Fail(const Token& at, const std::string& what) {
         std::string text = "syntax error: ";
         if (at.kind == TokKind::End)
             text += "unexpected end of file";
         else if (at.kind == TokKind::Invalid)
-            text += at.text[0] == '"' ? "unterminated string literal" : "unexpected character '" + at.text + "'";
+            text +=
+                at.text[0] == '"' ? "unterminated string literal" : "unexpected character '" + at.text + "'";
         else
             text += "unexpected " + std::string(at.kind == TokKind::Ident ? "token '" : "'") + at.text + "'";
         text += " (" + what + ")";
         Error(at.loc, text);
         throw Abort{};
     }
-    void Error(Loc at, const std::string& text)
-    {
+    void Error(Loc at, const std::string& text) {
         diag_.Error(at, code::Syntax, text);
         if (++errors_ >= 20 || diag_.Full()) stop_ = true;
     }
@@ -203,8 +180,7 @@ private:
     // statement inside another); the grammar functions in between do not
     // count, so the limit is about the source, not about this parser.
     struct Depth {
-        explicit Depth(Parser& p) : p_(p)
-        {
+        explicit Depth(Parser& p) : p_(p) {
             if (++p_.depth_ > kMaxParseDepth) {
                 --p_.depth_;
                 p_.stop_ = true;
@@ -220,8 +196,7 @@ private:
     // Records the height of a node whose operands are set. A left-nested
     // chain (a + b + c ..., a.x.y ...) is parsed in a loop but builds a tree
     // as deep as it is long, and the later phases walk it recursively.
-    Expr* Sized(Expr* e)
-    {
+    Expr* Sized(Expr* e) {
         int h = 0;
         for (const Expr* a : e->args)
             if (a && a->height > h) h = a->height;
@@ -236,8 +211,7 @@ private:
     }
 
     // Skips to the end of the current top-level declaration.
-    void SyncTop()
-    {
+    void SyncTop() {
         int depth = 0;
         while (!AtEnd()) {
             const Token& t = Next();
@@ -252,8 +226,7 @@ private:
 
     // Skips to the end of the current statement, stopping before the '}'
     // that closes the enclosing block.
-    void SyncStatement()
-    {
+    void SyncStatement() {
         int depth = 0;
         while (!AtEnd()) {
             if (Is("}")) {
@@ -270,8 +243,7 @@ private:
     }
 
     // A declared name may be neither a type name nor an effect keyword.
-    void CheckName(const Token& t)
-    {
+    void CheckName(const Token& t) {
         Type type;
         bool typeName = t.kind == TokKind::Ident && BuiltinType(t.text, type) && type.base != Base::Texture &&
                         type.base != Base::Sampler;
@@ -281,16 +253,15 @@ private:
     }
 
     // ---- types ---------------------------------------------------------
-    bool IsTypeName(const Token& t) const
-    {
+    bool IsTypeName(const Token& t) const {
         Type ignored;
-        return t.kind == TokKind::Ident && (BuiltinType(t.text, ignored) || types_.count(t.text) || t.text == "struct");
+        return t.kind == TokKind::Ident &&
+               (BuiltinType(t.text, ignored) || types_.count(t.text) || t.text == "struct");
     }
 
     // type := builtin | struct_name | typedef_name | 'vector' '<' scalar ',' n '>'
     //       | 'matrix' '<' scalar ',' n ',' n '>' | 'struct' struct_body | 'struct' struct_name
-    Type ParseType()
-    {
+    Type ParseType() {
         const Token& t = Tok();
         if (t.kind != TokKind::Ident) Fail(t, "expected type");
         if (t.text == "struct" && Tok(1).kind == TokKind::Ident && !Is("{", 2)) {
@@ -304,7 +275,8 @@ private:
             bool matrix = t.text == "matrix";
             p_ += 2;
             Type scalar;
-            if (Tok().kind != TokKind::Ident || !BuiltinType(Tok().text, scalar) || scalar.shape != Shape::Scalar)
+            if (Tok().kind != TokKind::Ident || !BuiltinType(Tok().text, scalar) ||
+                scalar.shape != Shape::Scalar)
                 Fail(Tok(), "expected scalar type");
             ++p_;
             Expect(",");
@@ -329,8 +301,7 @@ private:
     }
 
     // small_int := '1' | '2' | '3' | '4'
-    int SmallInt()
-    {
+    int SmallInt() {
         const Token& t = Tok();
         if (t.kind != TokKind::IntLit || t.text.size() != 1 || t.text[0] < '1' || t.text[0] > '4')
             Fail(t, "expected 1 to 4");
@@ -340,8 +311,7 @@ private:
 
     // struct_body := [ident] '{' { field_decl } '}'
     // field_decl := { modifier } type ident { '[' expr ']' } [':' semantic] ';'
-    const StructDef* StructBody()
-    {
+    const StructDef* StructBody() {
         ++p_;  // 'struct'
 
         m_.structs.emplace_back();
@@ -349,7 +319,8 @@ private:
         s->loc = Tok().loc;
         if (Tok().kind == TokKind::Ident) {
             s->name = Next().text;
-            if (types_.count(s->name)) diag_.Error(s->loc, code::Redefinition, "'" + s->name + "': type redefinition");
+            if (types_.count(s->name))
+                diag_.Error(s->loc, code::Redefinition, "'" + s->name + "': type redefinition");
         }
         Expect("{");
         while (!Accept("}")) {
@@ -385,8 +356,7 @@ private:
     }
 
     // modifiers := { 'uniform' | 'static' | 'const' | 'in' | 'out' | 'inout' | 'row_major' | ... }
-    Modifiers ParseModifiers()
-    {
+    Modifiers ParseModifiers() {
         Modifiers mods;
         std::unordered_set<std::string> seen;
         mods.at = Tok().loc;
@@ -410,8 +380,7 @@ private:
     // state := ident [ '[' integer ']' ] '=' expr ';'
     // A state block after a declarator (`float a { ... };`, Direct3D 10's
     // `sampler s { ... };`) is checked for its syntax and otherwise ignored.
-    void SkipStateBlock(const Var& v)
-    {
+    void SkipStateBlock(const Var& v) {
         Expect("{");
         if (!Is("{")) {
             StateEntries();
@@ -432,8 +401,7 @@ private:
     }
 
     // The states of one block up to and with its '}'.
-    void StateEntries()
-    {
+    void StateEntries() {
         while (!Accept("}")) {
             if (AtEnd()) Fail(Tok(), "expected '}'");
             if (Tok().kind != TokKind::Ident) Fail(Tok(), "expected state name");
@@ -454,8 +422,7 @@ private:
     }
 
     // annotations := '<' { anything but '>' } '>'
-    void SkipAnnotations()
-    {
+    void SkipAnnotations() {
         if (!Is("<")) return;
         ++p_;
         while (!Accept(">")) {
@@ -465,8 +432,7 @@ private:
     }
 
     // semantics := { ':' ( ident | 'register' '(' ... ')' | 'packoffset' '(' ... ')' ) }
-    std::string Semantics()
-    {
+    std::string Semantics() {
         std::string semantic;
         while (Accept(":")) {
             const Token& t = Tok();
@@ -493,8 +459,7 @@ private:
     // ---- top level -----------------------------------------------------
     // top_level := ';' | attributes ( 'typedef' [const] type ident ';' | technique
     //            | { modifier } type ( function | declarator { ',' declarator } ';' ) )
-    void TopLevelDecl()
-    {
+    void TopLevelDecl() {
         if (Accept(";")) return;
         SkipAttributes();  // [earlydepthstencil], [numthreads(...)] before a function
         const Token& t = Tok();
@@ -511,7 +476,8 @@ private:
                 Loc at = Tok().loc;
                 CheckName(Tok());
                 std::string name = ExpectIdent();
-                if (types_.count(name)) diag_.Error(at, code::Redefinition, "'" + name + "': type redefinition");
+                if (types_.count(name))
+                    diag_.Error(at, code::Redefinition, "'" + name + "': type redefinition");
                 types_[name] = type;
             } while (Accept(","));
             Expect(";");
@@ -543,7 +509,8 @@ private:
         if (!IsTypeName(Tok())) Fail(Tok(), "expected declaration");
         Type type = ParseType();
         if (Tok().kind == TokKind::Ident && Is("(", 1)) {
-            if (mods.isUniform) diag_.Error(mods.at, code::Syntax, "a function cannot return a 'uniform' value");
+            if (mods.isUniform)
+                diag_.Error(mods.at, code::Syntax, "a function cannot return a 'uniform' value");
             FunctionDecl(type);
             return;
         }
@@ -551,8 +518,7 @@ private:
     }
 
     // global_declarators := declarator { ',' declarator } ';'
-    void GlobalDeclarators(const Type& type, const Modifiers& mods)
-    {
+    void GlobalDeclarators(const Type& type, const Modifiers& mods) {
         do {
             Var* v = Declarator(type, mods, Storage::Global);
             hlsl::TopLevel item{TopLevel::Kind::Var};
@@ -564,8 +530,7 @@ private:
 
     // declarator := ident [ '[' [expr] ']' ] semantics [annotations]
     //               ( state_block | [ '=' ( initializer | 'sampler_state' state_block ) ] )
-    Var* Declarator(const Type& type, const Modifiers& mods, Storage storage)
-    {
+    Var* Declarator(const Type& type, const Modifiers& mods, Storage storage) {
         Var* v = m_.NewVar();
         v->loc = Tok().loc;
         CheckName(Tok());
@@ -585,7 +550,8 @@ private:
             if (Accept("[")) {
                 v->arrayInner = Expression();
                 Expect("]");
-                if (v->unsizedArray || Is("[")) Fail(Tok(), "arrays of more than two dimensions are not supported");
+                if (v->unsizedArray || Is("["))
+                    Fail(Tok(), "arrays of more than two dimensions are not supported");
             }
         }
         lastRegister_.clear();
@@ -610,8 +576,7 @@ private:
     }
 
     // initializer := '{' initializer { ',' initializer } [','] '}' | assignment
-    Expr* Initializer()
-    {
+    Expr* Initializer() {
         if (Is("{")) {
             Depth d(*this);
             Expr* list = m_.NewExpr(ExprKind::InitList, Next().loc);
@@ -628,8 +593,7 @@ private:
     }
 
     // state_block := '{' { state } '}'
-    std::vector<StateAssignment> StateBlock()
-    {
+    std::vector<StateAssignment> StateBlock() {
         std::vector<StateAssignment> states;
         Expect("{");
         while (!Accept("}")) {
@@ -642,8 +606,7 @@ private:
     // state := ident [ '[' int ']' ] '=' state_value ';'
     // state_value := '<' ident '>' | '(' ident ')' | 'compile' profile ident '(' [args] ')'
     //              | 'NULL' | ident | ['-'] number | 'true' | 'false'
-    StateAssignment State()
-    {
+    StateAssignment State() {
         StateAssignment s;
         s.loc = Tok().loc;
         s.name = ExpectIdent();
@@ -691,14 +654,17 @@ private:
             if (n.kind != TokKind::IntLit && n.kind != TokKind::FloatLit) Fail(n, "expected state value");
             ++p_;
             s.valueKind = StateAssignment::Value::Number;
-            s.number = n.kind == TokKind::IntLit ? static_cast<double>(std::strtoull(n.text.c_str(), nullptr, 0))
-                                                 : std::strtod(n.text.c_str(), nullptr);
+            s.number = n.kind == TokKind::IntLit
+                           ? static_cast<double>(std::strtoull(n.text.c_str(), nullptr, 0))
+                           : std::strtod(n.text.c_str(), nullptr);
             if (negative) s.number = -s.number;
         }
         // flags := value { '|' ( ident | integer ) }
-        while ((s.valueKind == StateAssignment::Value::Ident || s.valueKind == StateAssignment::Value::Number) &&
-               Accept("|")) {
-            if (Tok().kind != TokKind::Ident && Tok().kind != TokKind::IntLit) Fail(Tok(), "expected state value");
+        while (
+            (s.valueKind == StateAssignment::Value::Ident || s.valueKind == StateAssignment::Value::Number) &&
+            Accept("|")) {
+            if (Tok().kind != TokKind::Ident && Tok().kind != TokKind::IntLit)
+                Fail(Tok(), "expected state value");
             s.orTerms.push_back(Next().text);
         }
         Expect(";");
@@ -707,8 +673,7 @@ private:
 
     // technique := ('technique' | 'technique9' | ...) [ident] [annotations] '{' { pass } '}'
     // pass := 'pass' [ident] [annotations] state_block
-    void TechniqueDecl()
-    {
+    void TechniqueDecl() {
         ++p_;
         Technique tech;
         tech.loc = Tok().loc;
@@ -730,8 +695,7 @@ private:
 
     // function := type ident '(' [ param { ',' param } | 'void' ] ')' semantics ( ';' | block )
     // param := { modifier } type ident [ '[' expr ']' ] semantics [ '=' assignment ]
-    void FunctionDecl(const Type& returnType)
-    {
+    void FunctionDecl(const Type& returnType) {
         m_.functions.emplace_back();
         Function* f = &m_.functions.back();
         f->id = static_cast<int>(m_.functions.size());
@@ -749,7 +713,8 @@ private:
                 Var* v = Declarator(pt, mods, Storage::Param);
                 v->dir = mods.out ? (mods.in ? ParamDir::InOut : ParamDir::Out) : ParamDir::In;
                 if (v->init && v->dir != ParamDir::In)
-                    diag_.Error(v->loc, code::Syntax, "'" + v->name + "': an output parameter cannot have a default value");
+                    diag_.Error(v->loc, code::Syntax,
+                                "'" + v->name + "': an output parameter cannot have a default value");
                 if (!v->init && !f->params.empty() && f->params.back()->init)
                     diag_.Error(v->loc, code::Syntax, "'" + v->name + "': missing default value");
                 f->params.push_back(v);
@@ -767,8 +732,7 @@ private:
 
     // ---- statements ----------------------------------------------------
     // block := '{' { statement } '}'
-    Stmt* Block()
-    {
+    Stmt* Block() {
         Depth d(*this);
         Stmt* s = m_.NewStmt(StmtKind::Block, Tok().loc);
         Expect("{");
@@ -785,8 +749,7 @@ private:
     }
 
     // attributes := { '[' ident [ '(' expr ')' ] ']' }
-    void SkipAttributes()
-    {
+    void SkipAttributes() {
         bool unroll = false, loop = false;
         Loc at = Tok().loc;
         while (Is("[") && Tok(1).kind == TokKind::Ident) {
@@ -799,11 +762,11 @@ private:
             }
             Expect("]");
         }
-        if (unroll && loop) diag_.Error(at, code::LoopAndUnroll, "can't use loop and unroll attributes together");
+        if (unroll && loop)
+            diag_.Error(at, code::LoopAndUnroll, "can't use loop and unroll attributes together");
     }
 
-    bool IsDeclarationStart() const
-    {
+    bool IsDeclarationStart() const {
         const Token& t = Tok();
         if (t.kind != TokKind::Ident) return false;
         if (kModifiers.count(t.text)) return true;
@@ -813,8 +776,7 @@ private:
 
     // statement := attributes ( block | if | for | while | do | 'break' ';' | 'continue' ';'
     //            | 'return' [expr] ';' | 'discard' ';' | ';' | declaration ';' | expr ';' )
-    Stmt* Statement()
-    {
+    Stmt* Statement() {
         SkipAttributes();
         const Token& t = Tok();
         Loc at = t.loc;
@@ -917,8 +879,7 @@ private:
     }
 
     // simple_statement := { modifier } type declarator { ',' declarator } | expr
-    Stmt* SimpleStatement()
-    {
+    Stmt* SimpleStatement() {
         Loc at = Tok().loc;
         if (IsDeclarationStart()) {
             Stmt* s = m_.NewStmt(StmtKind::Decl, at);
@@ -938,8 +899,7 @@ private:
 
     // ---- expressions ---------------------------------------------------
     // expr := assignment { ',' assignment }
-    Expr* Expression()
-    {
+    Expr* Expression() {
         Expr* e = Assignment();
         while (Is(",")) {
             Expr* c = m_.NewExpr(ExprKind::Comma, Next().loc);
@@ -949,16 +909,14 @@ private:
         return e;
     }
 
-    static bool IsAssignOp(const Token& t)
-    {
-        static const std::unordered_set<std::string> ops = {"=",  "+=", "-=", "*=",  "/=",  "%=",
-                                                            "&=", "|=", "^=", "<<=", ">>="};
+    static bool IsAssignOp(const Token& t) {
+        static const std::unordered_set<std::string> ops = {
+            "=", "+=", "-=", "*=", "/=", "%=", "&=", "|=", "^=", "<<=", ">>="};
         return t.kind == TokKind::Punct && ops.count(t.text);
     }
 
     // assignment := conditional [ assign_op assignment ]
-    Expr* Assignment()
-    {
+    Expr* Assignment() {
         Depth d(*this);
         Expr* lhs = Conditional();
         if (IsAssignOp(Tok())) {
@@ -972,8 +930,7 @@ private:
     }
 
     // conditional := binary [ '?' expr ':' assignment ]
-    Expr* Conditional()
-    {
+    Expr* Conditional() {
         Expr* c = Binary(1);
         if (Is("?")) {
             Expr* e = m_.NewExpr(ExprKind::Conditional, Next().loc);
@@ -986,21 +943,18 @@ private:
         return c;
     }
 
-    static int Precedence(const Token& t)
-    {
+    static int Precedence(const Token& t) {
         if (t.kind != TokKind::Punct) return -1;
         static const std::unordered_map<std::string, int> p = {
-            {"||", 1}, {"&&", 2}, {"|", 3},  {"^", 4},  {"&", 5},  {"==", 6}, {"!=", 6},
-            {"<", 7},  {">", 7},  {"<=", 7}, {">=", 7}, {"<<", 8}, {">>", 8}, {"+", 9},
-            {"-", 9},  {"*", 10}, {"/", 10}, {"%", 10}};
+            {"||", 1}, {"&&", 2}, {"|", 3},  {"^", 4},  {"&", 5}, {"==", 6}, {"!=", 6}, {"<", 7},  {">", 7},
+            {"<=", 7}, {">=", 7}, {"<<", 8}, {">>", 8}, {"+", 9}, {"-", 9},  {"*", 10}, {"/", 10}, {"%", 10}};
         auto it = p.find(t.text);
         return it == p.end() ? -1 : it->second;
     }
 
     // binary(n) := unary { op_of_precedence_at_least_n binary(precedence + 1) }
     // precedence, low to high: || && | ^ & (== !=) (< > <= >=) (<< >>) (+ -) (* / %)
-    Expr* Binary(int minPrec)
-    {
+    Expr* Binary(int minPrec) {
         Expr* lhs = Unary();
         while (true) {
             int p = Precedence(Tok());
@@ -1014,8 +968,7 @@ private:
     }
 
     // unary := ('+' | '-' | '!' | '~' | '++' | '--') unary | '(' type [ '[' integer ']' ] ')' unary | postfix
-    Expr* Unary()
-    {
+    Expr* Unary() {
         const Token& t = Tok();
         if (t.Is("+") || t.Is("-") || t.Is("!") || t.Is("~") || t.Is("++") || t.Is("--")) {
             Depth d(*this);
@@ -1048,8 +1001,7 @@ private:
     }
 
     // postfix := primary { '[' expr ']' | '.' ident | '++' | '--' }
-    Expr* Postfix()
-    {
+    Expr* Postfix() {
         Expr* e = Primary();
         while (true) {
             const Token& t = Tok();
@@ -1078,8 +1030,7 @@ private:
     }
 
     // arguments := '(' [ assignment { ',' assignment } ] ')'
-    void Arguments(Expr* call)
-    {
+    void Arguments(Expr* call) {
         Expect("(");
         if (Accept(")")) return;
         do {
@@ -1090,8 +1041,7 @@ private:
 
     // primary := int | float | 'true' | 'false' | ident [ arguments ] | type arguments
     //          | '(' expr ')'
-    Expr* Primary()
-    {
+    Expr* Primary() {
         const Token& t = Tok();
         if (t.kind == TokKind::IntLit) {
             ++p_;
@@ -1101,7 +1051,8 @@ private:
             e->intValue = std::strtoull(t.text.c_str(), &end, 0);
             bool isUnsigned = false;
             for (; *end; ++end) {
-                if (*end == 'u' || *end == 'U') isUnsigned = true;
+                if (*end == 'u' || *end == 'U')
+                    isUnsigned = true;
                 else if (*end != 'l' && *end != 'L') {
                     Error(t.loc, "syntax error: invalid integer literal '" + t.text + "'");
                     break;
@@ -1180,8 +1131,7 @@ private:
 
 }  // namespace
 
-bool Parse(const std::vector<Token>& tokens, Module& module, Diagnostics& diag)
-{
+bool Parse(const std::vector<Token>& tokens, Module& module, Diagnostics& diag) {
     if (tokens.empty() || tokens.back().kind != TokKind::End) return false;
     return Parser(tokens, module, diag).Run();
 }

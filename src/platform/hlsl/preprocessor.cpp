@@ -30,8 +30,7 @@ struct LineMap {
     int delta;
 };
 
-std::string Spell(const std::vector<Token>& toks, size_t from, size_t to)
-{
+std::string Spell(const std::vector<Token>& toks, size_t from, size_t to) {
     std::string s;
     for (size_t i = from; i < to; ++i) {
         if (i > from && toks[i].space) s += ' ';
@@ -43,8 +42,7 @@ std::string Spell(const std::vector<Token>& toks, size_t from, size_t to)
     return s;
 }
 
-std::string DirectoryOf(const std::string& path)
-{
+std::string DirectoryOf(const std::string& path) {
     size_t slash = path.find_last_of('/');
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
@@ -54,8 +52,7 @@ class CondEval {
 public:
     CondEval(const std::vector<Token>& t, Diagnostics& d, Loc at) : t_(t), diag_(d), at_(at) {}
 
-    bool Run(long long& value)
-    {
+    bool Run(long long& value) {
         value = Ternary();
         if (ok_ && pos_ < t_.size()) Fail(t_[pos_].loc, "unexpected '" + t_[pos_].text + "' in #if");
         return ok_;
@@ -63,8 +60,7 @@ public:
 
 private:
     // ternary := lor [ '?' ternary ':' ternary ]
-    long long Ternary()
-    {
+    long long Ternary() {
         Guard g(*this);
         if (!ok_) return 0;
         long long c = Binary(0);
@@ -77,19 +73,16 @@ private:
         return c;
     }
 
-    static int Prec(const std::string& op)
-    {
+    static int Prec(const std::string& op) {
         static const std::unordered_map<std::string, int> p = {
-            {"||", 1}, {"&&", 2}, {"|", 3},  {"^", 4},  {"&", 5},  {"==", 6}, {"!=", 6},
-            {"<", 7},  {">", 7},  {"<=", 7}, {">=", 7}, {"<<", 8}, {">>", 8}, {"+", 9},
-            {"-", 9},  {"*", 10}, {"/", 10}, {"%", 10}};
+            {"||", 1}, {"&&", 2}, {"|", 3},  {"^", 4},  {"&", 5}, {"==", 6}, {"!=", 6}, {"<", 7},  {">", 7},
+            {"<=", 7}, {">=", 7}, {"<<", 8}, {">>", 8}, {"+", 9}, {"-", 9},  {"*", 10}, {"/", 10}, {"%", 10}};
         auto it = p.find(op);
         return it == p.end() ? -1 : it->second;
     }
 
     // binary := unary { op binary-of-higher-precedence }
-    long long Binary(int minPrec)
-    {
+    long long Binary(int minPrec) {
         long long lhs = Unary();
         while (ok_ && pos_ < t_.size() && t_[pos_].kind == TokKind::Punct) {
             std::string op = t_[pos_].text;
@@ -103,8 +96,7 @@ private:
         return lhs;
     }
 
-    long long Apply(const std::string& op, long long a, long long b, Loc at)
-    {
+    long long Apply(const std::string& op, long long a, long long b, Loc at) {
         if (op == "||") return a || b;
         if (op == "&&") return a && b;
         if (op == "|") return a | b;
@@ -116,11 +108,18 @@ private:
         if (op == ">") return a > b;
         if (op == "<=") return a <= b;
         if (op == ">=") return a >= b;
-        if (op == "<<") return b < 0 || b > 62 ? 0 : static_cast<long long>(static_cast<unsigned long long>(a) << b);
+        if (op == "<<")
+            return b < 0 || b > 62 ? 0 : static_cast<long long>(static_cast<unsigned long long>(a) << b);
         if (op == ">>") return b < 0 || b > 62 ? 0 : a >> b;
-        if (op == "+") return static_cast<long long>(static_cast<unsigned long long>(a) + static_cast<unsigned long long>(b));
-        if (op == "-") return static_cast<long long>(static_cast<unsigned long long>(a) - static_cast<unsigned long long>(b));
-        if (op == "*") return static_cast<long long>(static_cast<unsigned long long>(a) * static_cast<unsigned long long>(b));
+        if (op == "+")
+            return static_cast<long long>(static_cast<unsigned long long>(a) +
+                                          static_cast<unsigned long long>(b));
+        if (op == "-")
+            return static_cast<long long>(static_cast<unsigned long long>(a) -
+                                          static_cast<unsigned long long>(b));
+        if (op == "*")
+            return static_cast<long long>(static_cast<unsigned long long>(a) *
+                                          static_cast<unsigned long long>(b));
         if (b == 0 || (a == LLONG_MIN && b == -1)) {
             Fail(at, "division by zero in #if");
             return 0;
@@ -129,8 +128,7 @@ private:
     }
 
     // unary := ('-'|'+'|'!'|'~') unary | '(' ternary ')' | number | identifier
-    long long Unary()
-    {
+    long long Unary() {
         Guard g(*this);
         if (!ok_) return 0;
         if (pos_ >= t_.size()) {
@@ -161,16 +159,14 @@ private:
     }
 
     struct Guard {
-        explicit Guard(CondEval& e) : e_(e)
-        {
+        explicit Guard(CondEval& e) : e_(e) {
             if (++e_.depth_ > 200) e_.Fail(e_.Here(), "#if expression nested too deeply");
         }
         ~Guard() { --e_.depth_; }
         CondEval& e_;
     };
 
-    bool Accept(const char* p)
-    {
+    bool Accept(const char* p) {
         if (pos_ < t_.size() && t_[pos_].Is(p)) {
             ++pos_;
             return true;
@@ -178,8 +174,7 @@ private:
         return false;
     }
     Loc Here() const { return pos_ < t_.size() ? t_[pos_].loc : at_; }
-    void Fail(Loc at, const std::string& text)
-    {
+    void Fail(Loc at, const std::string& text) {
         if (ok_) diag_.Error(at, code::PreprocessorSyntax, text);
         ok_ = false;
     }
@@ -196,8 +191,7 @@ class Preprocessor {
 public:
     Preprocessor(const FileReader& r, Diagnostics& d) : read_(r), diag_(d) {}
 
-    std::vector<Token> Run(std::string_view source, const std::string& fileName)
-    {
+    std::vector<Token> Run(std::string_view source, const std::string& fileName) {
         File(source, fileName, 0);
         Token end;
         end.kind = TokKind::End;
@@ -208,8 +202,7 @@ public:
     }
 
 private:
-    void File(std::string_view src, const std::string& path, int depth)
-    {
+    void File(std::string_view src, const std::string& path, int depth) {
         LineMap map{diag_.AddName(path), 0};
         if (stopped_) return;
         if (src.size() > kMaxSourceBytes) {
@@ -251,17 +244,15 @@ private:
             diag_.Error(conds.back().loc, code::PreprocessorSyntax, "unterminated #if, #ifdef or #ifndef");
     }
 
-    void Map(Token& t, const LineMap& map)
-    {
+    void Map(Token& t, const LineMap& map) {
         long long line = static_cast<long long>(t.loc.line) + map.delta;
         t.loc.line = static_cast<int>(std::clamp(line, 0LL, 2147483647LL));
         t.loc.file = map.name;
         last_ = t.loc;
     }
 
-    void Directive(std::vector<Token>& toks, size_t begin, size_t end, const std::string& path,
-                   LineMap& map, std::vector<Cond>& conds, bool active, int lastPhysLine, int depth)
-    {
+    void Directive(std::vector<Token>& toks, size_t begin, size_t end, const std::string& path, LineMap& map,
+                   std::vector<Cond>& conds, bool active, int lastPhysLine, int depth) {
         if (begin + 1 >= end) return;  // null directive
         const Token& nameTok = toks[begin + 1];
         const std::string& name = nameTok.text;
@@ -326,7 +317,8 @@ private:
         } else if (name == "error") {
             diag_.Error(at, code::UserError, "#error " + Spell(toks, args, end));
         } else if (name == "line") {
-            std::vector<Token> line(toks.begin() + static_cast<long>(args), toks.begin() + static_cast<long>(end));
+            std::vector<Token> line(toks.begin() + static_cast<long>(args),
+                                    toks.begin() + static_cast<long>(end));
             std::vector<Token> expanded;
             std::vector<std::string> none;
             Expand(line, expanded, 0, none);
@@ -348,8 +340,7 @@ private:
         }
     }
 
-    void Define(std::vector<Token>& toks, size_t i, size_t end, Loc at)
-    {
+    void Define(std::vector<Token>& toks, size_t i, size_t end, Loc at) {
         if (i >= end || toks[i].kind != TokKind::Ident) {
             diag_.Error(at, code::PreprocessorSyntax, "#define expects a macro name");
             return;
@@ -387,7 +378,8 @@ private:
                 }
             }
             if (!closed) {
-                diag_.Error(at, code::PreprocessorSyntax, "invalid parameter list in #define of '" + name + "'");
+                diag_.Error(at, code::PreprocessorSyntax,
+                            "invalid parameter list in #define of '" + name + "'");
                 return;
             }
         }
@@ -404,13 +396,14 @@ private:
         macros_[name] = std::move(m);
     }
 
-    void Include(std::vector<Token>& fileToks, size_t i, size_t end, Loc at, const std::string& path, int depth)
-    {
+    void Include(std::vector<Token>& fileToks, size_t i, size_t end, Loc at, const std::string& path,
+                 int depth) {
         std::string target;
         const std::vector<Token>* line = &fileToks;
         std::vector<Token> expanded;
         if (i < end && fileToks[i].kind == TokKind::Ident) {  // #include NAME, NAME a macro
-            std::vector<Token> copy(fileToks.begin() + static_cast<long>(i), fileToks.begin() + static_cast<long>(end));
+            std::vector<Token> copy(fileToks.begin() + static_cast<long>(i),
+                                    fileToks.begin() + static_cast<long>(end));
             std::vector<std::string> none;
             Expand(copy, expanded, 0, none);
             line = &expanded;
@@ -457,8 +450,7 @@ private:
         File(contents, resolved, depth + 1);
     }
 
-    bool Evaluate(std::vector<Token>& toks, size_t i, size_t end, Loc at)
-    {
+    bool Evaluate(std::vector<Token>& toks, size_t i, size_t end, Loc at) {
         // 'defined X' and 'defined(X)' are decided before expansion.
         std::vector<Token> line;
         for (; i < end; ++i) {
@@ -466,7 +458,8 @@ private:
                 size_t j = i + 1;
                 bool paren = j < end && toks[j].Is("(");
                 if (paren) ++j;
-                if (j >= end || toks[j].kind != TokKind::Ident || (paren && (j + 1 >= end || !toks[j + 1].Is(")")))) {
+                if (j >= end || toks[j].kind != TokKind::Ident ||
+                    (paren && (j + 1 >= end || !toks[j + 1].Is(")")))) {
                     diag_.Error(toks[i].loc, code::PreprocessorSyntax, "'defined' expects a macro name");
                     return false;
                 }
@@ -493,8 +486,7 @@ private:
 
     static bool IsBuiltin(const std::string& s) { return s == "__LINE__" || s == "__FILE__"; }
 
-    static void Deactivate(std::vector<std::string>& active, const std::string& name)
-    {
+    static void Deactivate(std::vector<std::string>& active, const std::string& name) {
         for (size_t k = active.size(); k-- > 0;) {
             if (active[k] == name) {
                 active.erase(active.begin() + static_cast<long>(k));
@@ -503,21 +495,21 @@ private:
         }
     }
 
-    void Limit(Loc at, const char* what)
-    {
+    void Limit(Loc at, const char* what) {
         if (!stopped_) diag_.Error(at, code::LimitExceeded, what);
         stopped_ = true;
     }
 
     // Expands `input` into `out`, rescanning each expansion together with
     // what follows it; `active` holds the macros being expanded around it.
-    void Expand(std::vector<Token>& input, std::vector<Token>& out, int depth, std::vector<std::string>& active)
-    {
+    void Expand(std::vector<Token>& input, std::vector<Token>& out, int depth,
+                std::vector<std::string>& active) {
         if (depth > kMaxMacroDepth) {
             Limit(input.empty() ? last_ : input[0].loc, "macro expansion nested too deeply");
             return;
         }
-        std::vector<Token> stack(std::make_move_iterator(input.rbegin()), std::make_move_iterator(input.rend()));
+        std::vector<Token> stack(std::make_move_iterator(input.rbegin()),
+                                 std::make_move_iterator(input.rend()));
         size_t activeBase = active.size();
         while (!stack.empty() && !stopped_) {
             Token t = std::move(stack.back());
@@ -587,8 +579,7 @@ private:
     }
 
     bool CollectArgs(std::vector<Token>& stack, std::vector<std::string>& active, const Macro& m,
-                     const Token& inv, std::vector<std::vector<Token>>& args)
-    {
+                     const Token& inv, std::vector<std::vector<Token>>& args) {
         args.emplace_back();
         int parens = 0;
         while (true) {
@@ -625,8 +616,7 @@ private:
         return true;
     }
 
-    int ParamIndex(const Macro& m, const Token& t) const
-    {
+    int ParamIndex(const Macro& m, const Token& t) const {
         if (!m.functionLike || t.kind != TokKind::Ident) return -1;
         for (size_t i = 0; i < m.params.size(); ++i)
             if (m.params[i] == t.text) return static_cast<int>(i);
@@ -634,8 +624,7 @@ private:
     }
 
     std::vector<Token> Substitute(const Macro& m, std::vector<std::vector<Token>>& args, const Token& inv,
-                                  int depth, std::vector<std::string>& active)
-    {
+                                  int depth, std::vector<std::string>& active) {
         std::vector<std::vector<Token>> expanded(args.size());
         std::vector<bool> done(args.size(), false);
         std::vector<Token> result;
@@ -737,9 +726,8 @@ private:
 
 }  // namespace
 
-std::vector<Token> Preprocess(std::string_view source, const std::string& fileName, const FileReader& readFile,
-                              Diagnostics& diag)
-{
+std::vector<Token> Preprocess(std::string_view source, const std::string& fileName,
+                              const FileReader& readFile, Diagnostics& diag) {
     return Preprocessor(readFile, diag).Run(source, fileName);
 }
 

@@ -11,9 +11,9 @@ namespace hlsl {
 
 enum class StateClass {
     Unknown,
-    Render,        // a render state: canonical name and numeric value
-    Shader,        // PixelShader, VertexShader
-    Ignored,       // known states that do not matter here (texture stages, transforms, ...)
+    Render,   // a render state: canonical name and numeric value
+    Shader,   // PixelShader, VertexShader
+    Ignored,  // known states that do not matter here (texture stages, transforms, ...)
 };
 
 std::string Lower(const std::string& s);

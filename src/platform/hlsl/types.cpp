@@ -4,15 +4,13 @@
 
 namespace hlsl {
 
-bool SameType(const Type& a, const Type& b)
-{
+bool SameType(const Type& a, const Type& b) {
     return a.base == b.base && a.shape == b.shape && a.rows == b.rows && a.cols == b.cols &&
            a.arraySize == b.arraySize && a.arrayInner == b.arrayInner && a.structDef == b.structDef;
 }
 
 void ForEachLeaf(const Type& t, std::vector<PathStep>& path,
-                 const std::function<void(const Type&, const std::vector<PathStep>&)>& leaf)
-{
+                 const std::function<void(const Type&, const std::vector<PathStep>&)>& leaf) {
     if (t.IsArray() && t.base != Base::Struct) {
         leaf(t, path);  // a numeric array is one parameter
         return;
@@ -36,8 +34,7 @@ void ForEachLeaf(const Type& t, std::vector<PathStep>& path,
     leaf(t, path);
 }
 
-std::string PathName(const std::string& root, const std::vector<PathStep>& path)
-{
+std::string PathName(const std::string& root, const std::vector<PathStep>& path) {
     std::string s = root;
     for (const PathStep& step : path) {
         if (step.field) {
@@ -52,8 +49,7 @@ std::string PathName(const std::string& root, const std::vector<PathStep>& path)
     return s;
 }
 
-std::string TypeName(const Type& t)
-{
+std::string TypeName(const Type& t) {
     std::string s;
     switch (t.base) {
     case Base::Error: s = "<error>"; break;
@@ -65,7 +61,9 @@ std::string TypeName(const Type& t)
     case Base::Sampler: s = "sampler"; break;
     case Base::Texture: s = "texture"; break;
     case Base::String: s = "string"; break;
-    case Base::Struct: s = t.structDef && !t.structDef->name.empty() ? "struct " + t.structDef->name : "struct"; break;
+    case Base::Struct:
+        s = t.structDef && !t.structDef->name.empty() ? "struct " + t.structDef->name : "struct";
+        break;
     }
     if (t.shape == Shape::Vector) s += std::to_string(t.cols);
     if (t.shape == Shape::Matrix) s += std::to_string(t.rows) + "x" + std::to_string(t.cols);

@@ -45,8 +45,7 @@ struct ID3DXEffect : IUnknown {
     virtual D3DXHANDLE STDMETHODCALLTYPE GetTechniqueByName(LPCSTR pName) = 0;
     virtual HRESULT STDMETHODCALLTYPE SetFloat(D3DXHANDLE hParameter, FLOAT f) = 0;
     virtual HRESULT STDMETHODCALLTYPE SetVector(D3DXHANDLE hParameter, const D3DXVECTOR4* pVector) = 0;
-    virtual HRESULT STDMETHODCALLTYPE SetTexture(D3DXHANDLE hParameter,
-                                                 LPDIRECT3DBASETEXTURE9 pTexture) = 0;
+    virtual HRESULT STDMETHODCALLTYPE SetTexture(D3DXHANDLE hParameter, LPDIRECT3DBASETEXTURE9 pTexture) = 0;
     virtual HRESULT STDMETHODCALLTYPE SetTechnique(D3DXHANDLE hTechnique) = 0;
     virtual D3DXHANDLE STDMETHODCALLTYPE GetCurrentTechnique() = 0;
     virtual HRESULT STDMETHODCALLTYPE Begin(UINT* pPasses, DWORD Flags) = 0;
@@ -58,13 +57,11 @@ struct ID3DXEffect : IUnknown {
 typedef ID3DXEffect* LPD3DXEFFECT;
 
 HRESULT WINAPI D3DXCreateTexture(LPDIRECT3DDEVICE9 pDevice, UINT Width, UINT Height, UINT MipLevels,
-                                 DWORD Usage, D3DFORMAT Format, D3DPOOL Pool,
-                                 LPDIRECT3DTEXTURE9* ppTexture);
+                                 DWORD Usage, D3DFORMAT Format, D3DPOOL Pool, LPDIRECT3DTEXTURE9* ppTexture);
 
 // Reads and compiles an effect file; on compile errors *ppCompilationErrors
 // receives the compiler's messages as NUL-terminated text.
 HRESULT WINAPI D3DXCreateEffectFromFileA(LPDIRECT3DDEVICE9 pDevice, LPCSTR pSrcFile,
-                                         const D3DXMACRO* pDefines, LPD3DXINCLUDE pInclude,
-                                         DWORD Flags, LPD3DXEFFECTPOOL pPool,
-                                         LPD3DXEFFECT* ppEffect,
+                                         const D3DXMACRO* pDefines, LPD3DXINCLUDE pInclude, DWORD Flags,
+                                         LPD3DXEFFECTPOOL pPool, LPD3DXEFFECT* ppEffect,
                                          LPD3DXBUFFER* ppCompilationErrors);

@@ -22,7 +22,11 @@ std::wstring FromUtf8(const char* text) {
     const auto* s = reinterpret_cast<const unsigned char*>(text);
     while (*s) {
         unsigned c = *s;
-        int extra = c < 0x80 ? 0 : (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : (c & 0xF8) == 0xF0 ? 3 : -1;
+        int extra = c < 0x80             ? 0
+                    : (c & 0xE0) == 0xC0 ? 1
+                    : (c & 0xF0) == 0xE0 ? 2
+                    : (c & 0xF8) == 0xF0 ? 3
+                                         : -1;
         if (extra < 0) {
             out += L'\uFFFD';
             ++s;
@@ -61,8 +65,10 @@ String QuoteArgument(const String& arg) {
             ++backslashes;
             continue;
         }
-        if (c == '"') out.append(backslashes * 2 + 1, Char('\\'));
-        else out.append(backslashes, Char('\\'));
+        if (c == '"')
+            out.append(backslashes * 2 + 1, Char('\\'));
+        else
+            out.append(backslashes, Char('\\'));
         backslashes = 0;
         out += c;
     }
@@ -78,7 +84,9 @@ std::wstring QuoteProgramName(const std::wstring& name) {
     return needsQuotes ? L"\"" + name + L"\"" : name;
 }
 
-bool IsBlank(wchar_t c) { return c == L' ' || c == L'\t'; }
+bool IsBlank(wchar_t c) {
+    return c == L' ' || c == L'\t';
+}
 
 }  // namespace
 
@@ -94,9 +102,13 @@ void KdSetProcessArguments(int argc, const char* const* argv) {
     }
 }
 
-LPSTR KdCommandLineTailA() { return commandLineTail.data(); }
+LPSTR KdCommandLineTailA() {
+    return commandLineTail.data();
+}
 
-LPWSTR GetCommandLineW() { return commandLine.data(); }
+LPWSTR GetCommandLineW() {
+    return commandLine.data();
+}
 
 LPWSTR* CommandLineToArgvW(LPCWSTR lpCmdLine, int* pNumArgs) {
     if (!lpCmdLine || !pNumArgs) {

@@ -10,7 +10,9 @@
 
 namespace {
 
-wchar_t FoldAscii(wchar_t c) { return (c >= L'A' && c <= L'Z') ? c - L'A' + L'a' : c; }
+wchar_t FoldAscii(wchar_t c) {
+    return (c >= L'A' && c <= L'Z') ? c - L'A' + L'a' : c;
+}
 
 // The bounded write shared by sprintf_s and _snprintf_s: at most `limit`
 // characters and the terminator; -1 when the result was cut.
@@ -38,7 +40,8 @@ int _wtoi(const wchar_t* str) {
     long long value = 0;
     for (; *str >= L'0' && *str <= L'9'; ++str) {
         value = value * 10 + (*str - L'0');
-        if (value > static_cast<long long>(INT_MAX) + 1) value = static_cast<long long>(INT_MAX) + 1;  // saturated
+        if (value > static_cast<long long>(INT_MAX) + 1)
+            value = static_cast<long long>(INT_MAX) + 1;  // saturated
     }
     if (negative) return value > INT_MAX ? INT_MIN : static_cast<int>(-value);
     return value > INT_MAX ? INT_MAX : static_cast<int>(value);

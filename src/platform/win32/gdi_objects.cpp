@@ -7,7 +7,9 @@ HICON__ applicationIcon{}, logoIcon{};
 HICON__ arrowCursor{};
 HBRUSH__ stockBrushes[6]{};  // WHITE_BRUSH .. NULL_BRUSH
 
-bool IsSystemResource(HINSTANCE hInstance, LPCSTR name) { return hInstance == nullptr && IS_INTRESOURCE(name); }
+bool IsSystemResource(HINSTANCE hInstance, LPCSTR name) {
+    return hInstance == nullptr && IS_INTRESOURCE(name);
+}
 }  // namespace
 
 HICON LoadIconA(HINSTANCE hInstance, LPCSTR lpIconName) {

@@ -6,7 +6,7 @@
 namespace {
 // The module handle stands for the program; nothing is behind it.
 HINSTANCE__ thisModule{};
-}
+}  // namespace
 
 int main(int argc, char** argv) {
     KdSetProcessArguments(argc, argv);

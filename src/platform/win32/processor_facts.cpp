@@ -75,8 +75,10 @@ std::optional<ProcessorFacts> ReadProcessorFacts() {
         sawField = true;
         std::string key = Trim(line.substr(0, colon));
         std::string value = Trim(line.substr(colon + 1));
-        if (key == "model name" && !facts.name && !value.empty()) facts.name = value;
-        else if (key == "cpu MHz" && !facts.mhz) facts.mhz = ParseMhz(value, 1.0);
+        if (key == "model name" && !facts.name && !value.empty())
+            facts.name = value;
+        else if (key == "cpu MHz" && !facts.mhz)
+            facts.mhz = ParseMhz(value, 1.0);
     }
     if (!facts.mhz) facts.mhz = HighestMaxFrequency();
     return facts;

@@ -35,13 +35,16 @@ OpenKey* FindKey(HKEY hKey) {
 }
 
 // Hands out one value: the size in *lpcbData, the bytes when they fit.
-LSTATUS ReturnValue(DWORD type, const void* bytes, DWORD size, LPDWORD lpType, LPBYTE lpData, LPDWORD lpcbData) {
+LSTATUS ReturnValue(DWORD type, const void* bytes, DWORD size, LPDWORD lpType, LPBYTE lpData,
+                    LPDWORD lpcbData) {
     if (lpData && !lpcbData) return ERROR_INVALID_PARAMETER;
     if (lpType) *lpType = type;
     LSTATUS status = ERROR_SUCCESS;
     if (lpData) {
-        if (*lpcbData < size) status = ERROR_MORE_DATA;
-        else std::memcpy(lpData, bytes, size);
+        if (*lpcbData < size)
+            status = ERROR_MORE_DATA;
+        else
+            std::memcpy(lpData, bytes, size);
     }
     if (lpcbData) *lpcbData = size;
     return status;
@@ -70,7 +73,8 @@ LSTATUS RegQueryValueExA(HKEY hKey, LPCSTR lpValueName, LPDWORD lpReserved, LPDW
     if (lpReserved) return ERROR_INVALID_PARAMETER;
     if (lpValueName && EqualIgnoringCase(lpValueName, "ProcessorNameString") && key->facts.name) {
         const std::string& name = *key->facts.name;
-        return ReturnValue(REG_SZ, name.c_str(), static_cast<DWORD>(name.size() + 1), lpType, lpData, lpcbData);
+        return ReturnValue(REG_SZ, name.c_str(), static_cast<DWORD>(name.size() + 1), lpType, lpData,
+                           lpcbData);
     }
     if (lpValueName && EqualIgnoringCase(lpValueName, "~MHz") && key->facts.mhz) {
         DWORD mhz = static_cast<DWORD>(*key->facts.mhz);

@@ -31,7 +31,8 @@ WindowRecord* FindWindow(HWND hWnd) {
 }
 
 HWND CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindowName, DWORD dwStyle, int x, int y,
-                     int nWidth, int nHeight, HWND hWndParent, HMENU hMenu, HINSTANCE hInstance, LPVOID lpParam) {
+                     int nWidth, int nHeight, HWND hWndParent, HMENU hMenu, HINSTANCE hInstance,
+                     LPVOID lpParam) {
     const WindowClassRecord* windowClass = FindWindowClass(lpClassName);
     if (!windowClass) {
         SetLastError(ERROR_CLASS_DOES_NOT_EXIST);
@@ -45,8 +46,9 @@ HWND CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindowName, D
     record.height = nHeight > 0 ? nHeight : 0;
     HWND hWnd = &record.handle;
 
-    CREATESTRUCTA create{lpParam, hInstance, hMenu, hWndParent, nHeight, nWidth, y, x,
-                         static_cast<LONG>(dwStyle), lpWindowName, lpClassName, dwExStyle};
+    CREATESTRUCTA create{
+        lpParam,      hInstance,   hMenu,    hWndParent, nHeight, nWidth, y, x, static_cast<LONG>(dwStyle),
+        lpWindowName, lpClassName, dwExStyle};
     LPARAM lParam = reinterpret_cast<LPARAM>(&create);
     // A refused WM_NCCREATE ends with WM_NCDESTROY alone; a refused
     // WM_CREATE destroys the window. The procedure may destroy it itself.
@@ -98,16 +100,12 @@ BOOL UpdateWindow(HWND hWnd) {
 
 LRESULT DefWindowProcA(HWND hWnd, UINT Msg, WPARAM, LPARAM) {
     switch (Msg) {
-    case WM_NCCREATE:
-        return TRUE;
+    case WM_NCCREATE: return TRUE;
     case WM_PAINT:
         if (WindowRecord* window = FindWindow(hWnd)) window->needsPaint = false;
         return 0;
-    case WM_CLOSE:
-        DestroyWindow(hWnd);
-        return 0;
-    default:
-        return 0;
+    case WM_CLOSE: DestroyWindow(hWnd); return 0;
+    default: return 0;
     }
 }
 

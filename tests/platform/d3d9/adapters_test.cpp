@@ -65,18 +65,12 @@ TEST(AdapterChoice, FollowsTheVariable) {
         std::optional<std::string> value;
         int expected;  // -1: refused
     } cases[] = {
-        {std::nullopt, 0},
-        {"0", 0},
-        {last, count - 1},
-        {"0" + last, count - 1},  // leading zeros are still the number
-        {beyond, -1},
-        {"99999999999999999999", -1},
-        {"-1", -1},
-        {"+0", -1},
-        {"gpu", -1},
-        {"", -1},
-        {"1x", -1},
-        {" 0", -1},
+        {std::nullopt, 0}, {"0", 0},
+        {last, count - 1}, {"0" + last, count - 1},  // leading zeros are still the number
+        {beyond, -1},      {"99999999999999999999", -1},
+        {"-1", -1},        {"+0", -1},
+        {"gpu", -1},       {"", -1},
+        {"1x", -1},        {" 0", -1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value ? "KORDANE_ADAPTER=\"" + *c.value + "\"" : "KORDANE_ADAPTER unset");
@@ -118,8 +112,7 @@ TEST(AdapterChoice, DirectThreeDAgreesWithTheList) {
         D3DADAPTER_IDENTIFIER9 id;
         ASSERT_EQ(d3d->GetAdapterIdentifier(D3DADAPTER_DEFAULT, 0, &id), D3D_OK);
         EXPECT_EQ(std::string(id.Description), chosen.renderer.substr(0, 511));
-        EXPECT_EQ(d3d->GetAdapterIdentifier(static_cast<UINT>(adapters.size()), 0, &id),
-                  D3DERR_INVALIDCALL);
+        EXPECT_EQ(d3d->GetAdapterIdentifier(static_cast<UINT>(adapters.size()), 0, &id), D3DERR_INVALIDCALL);
         IDirect3DDevice9* device = CreateTestDevice(d3d);
         ASSERT_NE(device, nullptr);
         EXPECT_EQ(device->Release(), 0u);

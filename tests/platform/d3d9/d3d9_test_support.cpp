@@ -14,8 +14,7 @@ IDirect3DDevice9* CreateTestDevice(IDirect3D9* d3d) {
     pp.BackBufferHeight = 64;
     IDirect3DDevice9* device = nullptr;
     if (FAILED(d3d->CreateDevice(D3DADAPTER_DEFAULT, D3DDEVTYPE_HAL, nullptr,
-                                 D3DCREATE_HARDWARE_VERTEXPROCESSING | D3DCREATE_FPU_PRESERVE, &pp,
-                                 &device)))
+                                 D3DCREATE_HARDWARE_VERTEXPROCESSING | D3DCREATE_FPU_PRESERVE, &pp, &device)))
         return nullptr;
     return device;
 }
@@ -44,8 +43,7 @@ void DeviceFixture::TearDown() {
 ComRef<IDirect3DTexture9> MakeTexture(IDirect3DDevice9* device, UINT width, UINT height, DWORD usage,
                                       D3DPOOL pool, D3DFORMAT format) {
     ComRef<IDirect3DTexture9> texture;
-    if (FAILED(D3DXCreateTexture(device, width, height, 1, usage, format, pool, texture.Put())))
-        return {};
+    if (FAILED(D3DXCreateTexture(device, width, height, 1, usage, format, pool, texture.Put()))) return {};
     return texture;
 }
 
@@ -63,11 +61,12 @@ void Upload(IDirect3DDevice9* device, IDirect3DTexture9* target, UINT width, UIN
     EXPECT_EQ(staging->UnlockRect(0), D3D_OK);
 }
 
-std::vector<float> ReadBack(IDirect3DDevice9* device, IDirect3DTexture9* target, UINT width,
-                            UINT height, D3DFORMAT format) {
+std::vector<float> ReadBack(IDirect3DDevice9* device, IDirect3DTexture9* target, UINT width, UINT height,
+                            D3DFORMAT format) {
     const UINT components = format == D3DFMT_A32B32G32R32F ? 4 : 1;
     std::vector<float> values;
-    const ComRef<IDirect3DTexture9> staging = MakeTexture(device, width, height, 0, D3DPOOL_SYSTEMMEM, format);
+    const ComRef<IDirect3DTexture9> staging =
+        MakeTexture(device, width, height, 0, D3DPOOL_SYSTEMMEM, format);
     ComRef<IDirect3DSurface9> from, to;
     if (staging == nullptr || target->GetSurfaceLevel(0, from.Put()) != D3D_OK ||
         staging->GetSurfaceLevel(0, to.Put()) != D3D_OK) {
@@ -110,7 +109,8 @@ hlsl::Effect SimpleEffect(const std::string& body) {
         "layout(location = 0) out vec4 kd_COLOR0;\n"
         "uniform vec4 c;\n"
         "uniform sampler2D s;\n"
-        "void main() {\n" + body + "\n}\n";
+        "void main() {\n" +
+        body + "\n}\n";
     pass.uniforms.push_back({"c", "c", hlsl::UniformKind::Float});
     pass.samplers.push_back({"s", "s", 0});
     hlsl::TechniqueDesc technique;
@@ -142,9 +142,8 @@ void DrawStrip(IDirect3DDevice9* device, ID3DXEffect* effect, IDirect3DTexture9*
     for (UINT p = 0; p < passes; ++p) {
         EXPECT_EQ(effect->BeginPass(p), D3D_OK);
         EXPECT_EQ(device->SetFVF(D3DFVF_XYZRHW | D3DFVF_TEX1), D3D_OK);
-        EXPECT_EQ(device->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP,
-                                          static_cast<UINT>(vertices.size() - 2), vertices.data(),
-                                          sizeof(Vertex)),
+        EXPECT_EQ(device->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, static_cast<UINT>(vertices.size() - 2),
+                                          vertices.data(), sizeof(Vertex)),
                   D3D_OK);
         EXPECT_EQ(effect->EndPass(), D3D_OK);
     }

@@ -28,7 +28,7 @@ IDirect3DDevice9* CreateTestDevice(IDirect3D9* d3d);
 
 // Texture made through D3DX; null on failure.
 ComRef<IDirect3DTexture9> MakeTexture(IDirect3DDevice9* device, UINT width, UINT height, DWORD usage,
-                               D3DPOOL pool, D3DFORMAT format = D3DFMT_R32F);
+                                      D3DPOOL pool, D3DFORMAT format = D3DFMT_R32F);
 
 // Uploads row-major `values` (width x height) into a DEFAULT-pool texture
 // through a SYSTEMMEM staging texture.
@@ -36,8 +36,8 @@ void Upload(IDirect3DDevice9* device, IDirect3DTexture9* target, UINT width, UIN
             const std::vector<float>& values);
 
 // Reads a render target back: width x height x components floats, row-major.
-std::vector<float> ReadBack(IDirect3DDevice9* device, IDirect3DTexture9* target, UINT width,
-                            UINT height, D3DFORMAT format = D3DFMT_R32F);
+std::vector<float> ReadBack(IDirect3DDevice9* device, IDirect3DTexture9* target, UINT width, UINT height,
+                            D3DFORMAT format = D3DFMT_R32F);
 
 // One technique "t" of one pass whose fragment shader is `body` inside
 //   #version 330 core / in vec4 kd_TEXCOORD0; / in vec4 kd_COLOR0; /

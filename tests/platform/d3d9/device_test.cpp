@@ -41,8 +41,8 @@ TEST(CreateDevice, BackBufferTakesTheWindowsClientSize) {
         pp.BackBufferWidth = c.width;
         pp.BackBufferHeight = c.height;
         IDirect3DDevice9* device = nullptr;
-        EXPECT_EQ(d3d->CreateDevice(D3DADAPTER_DEFAULT, D3DDEVTYPE_HAL,
-                                    reinterpret_cast<HWND>(c.window), 0x42, &pp, &device),
+        EXPECT_EQ(d3d->CreateDevice(D3DADAPTER_DEFAULT, D3DDEVTYPE_HAL, reinterpret_cast<HWND>(c.window),
+                                    0x42, &pp, &device),
                   c.result)
             << c.what;
         if (device == nullptr) continue;

@@ -95,8 +95,7 @@ TEST_F(DrawTest, CoverTriangleReachesEveryPixel) {
 TEST_F(DrawTest, R32FSamplesAsROneOneOne) {
     auto effect = MakeEffect(device, SimpleEffect("kd_COLOR0 = texture(s, kd_TEXCOORD0.xy);"));
     auto source = MakeTexture(device, 2, 1, D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT);
-    auto target =
-        MakeTexture(device, 2, 1, D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT, D3DFMT_A32B32G32R32F);
+    auto target = MakeTexture(device, 2, 1, D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT, D3DFMT_A32B32G32R32F);
     ASSERT_TRUE(effect && source && target);
     Upload(device, source, 2, 1, {0.5f, -7.0f});
     effect->SetTexture("tex", source);
@@ -107,8 +106,7 @@ TEST_F(DrawTest, R32FSamplesAsROneOneOne) {
 
 // Two targets trade roles, each pass reading the result of the one before.
 TEST_F(DrawTest, PingPongBetweenTwoTargets) {
-    auto effect =
-        MakeEffect(device, SimpleEffect("kd_COLOR0 = texture(s, kd_TEXCOORD0.xy) * 2.0 + c.x;"));
+    auto effect = MakeEffect(device, SimpleEffect("kd_COLOR0 = texture(s, kd_TEXCOORD0.xy) * 2.0 + c.x;"));
     const int w = 7, h = 3;
     auto in = MakeTexture(device, w, h, D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT);
     auto pong = MakeTexture(device, w, h, D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT);
@@ -220,7 +218,8 @@ TEST_F(DrawTest, PassWithItsOwnVertexShaderDrawsUntransformedVertices) {
         }
         float4 PS(VSOut i) : COLOR0 { return float4(i.uv, i.color.r, i.color.a); }
         technique t { pass p0 { VertexShader = compile vs_2_0 VS(); PixelShader = compile ps_2_0 PS(); } }
-    )", "vs.fx");
+    )",
+                                                             "vs.fx");
     ASSERT_TRUE(compiled.effect.has_value()) << hlsl::FormatDiagnostics(compiled.diagnostics);
     auto effect = MakeEffect(device, *compiled.effect);
     ASSERT_TRUE(effect);
@@ -230,8 +229,8 @@ TEST_F(DrawTest, PassWithItsOwnVertexShaderDrawsUntransformedVertices) {
         float u, v;
     };
     const DWORD color = 0x80FF4000;  // a = 0x80, r = 0xFF, g = 0x40, b = 0
-    const Untransformed quad[4] = {{-1, 1, 0, color, 0, 0}, {1, 1, 0, color, 1, 0},
-                                   {-1, -1, 0, color, 0, 1}, {1, -1, 0, color, 1, 1}};
+    const Untransformed quad[4] = {
+        {-1, 1, 0, color, 0, 0}, {1, 1, 0, color, 1, 0}, {-1, -1, 0, color, 0, 1}, {1, -1, 0, color, 1, 1}};
     const int w = 4, h = 2;
     auto target = MakeTexture(device, w, h, D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT, D3DFMT_A32B32G32R32F);
     ASSERT_TRUE(target);
@@ -246,9 +245,11 @@ TEST_F(DrawTest, PassWithItsOwnVertexShaderDrawsUntransformedVertices) {
     EXPECT_EQ(effect->BeginPass(0), D3D_OK);
     // Pre-transformed vertices are no input for a vertex shader.
     EXPECT_EQ(device->SetFVF(D3DFVF_XYZRHW | D3DFVF_TEX1), D3D_OK);
-    EXPECT_EQ(device->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, quad, sizeof(Untransformed)), D3DERR_INVALIDCALL);
+    EXPECT_EQ(device->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, quad, sizeof(Untransformed)),
+              D3DERR_INVALIDCALL);
     EXPECT_EQ(device->SetFVF(D3DFVF_XYZ | D3DFVF_DIFFUSE | D3DFVF_TEX1), D3D_OK);
-    EXPECT_EQ(device->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, quad, sizeof(Untransformed) - 4), D3DERR_INVALIDCALL);
+    EXPECT_EQ(device->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, quad, sizeof(Untransformed) - 4),
+              D3DERR_INVALIDCALL);
     EXPECT_EQ(device->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, quad, sizeof(Untransformed)), D3D_OK);
     EXPECT_EQ(effect->EndPass(), D3D_OK);
     EXPECT_EQ(effect->End(), D3D_OK);

@@ -60,7 +60,6 @@ TEST_F(EffectTest, UnknownNamesAndWrongTypesAreRefused) {
     EXPECT_EQ(effect->CommitChanges(), D3DERR_INVALIDCALL);  // outside a pass
     EXPECT_EQ(effect->End(), D3D_OK);
     EXPECT_EQ(effect->End(), D3DERR_INVALIDCALL);
-
 }
 
 TEST_F(EffectTest, BeginWithoutTechniqueFails) {
@@ -113,8 +112,7 @@ TEST_F(EffectTest, ParametersApplyAtBeginPassAndCommitChanges) {
 
 TEST_F(EffectTest, PassRenderStatesLastUntilEnd) {
     hlsl::Effect description = SimpleEffect("kd_COLOR0 = c;");
-    description.techniques[0].passes[0].renderStates = {{"cullmode", D3DCULL_CW},
-                                                        {"someunknownstate", 3}};
+    description.techniques[0].passes[0].renderStates = {{"cullmode", D3DCULL_CW}, {"someunknownstate", 3}};
     auto effect = MakeEffect(device, description);
     ASSERT_NE(effect, nullptr);
     device->SetRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
@@ -133,8 +131,8 @@ TEST_F(EffectTest, PassRenderStatesLastUntilEnd) {
 TEST_F(EffectTest, BadGlslFailsWithText) {
     ID3DXEffect* effect = reinterpret_cast<ID3DXEffect*>(1);
     std::string errors;
-    const HRESULT hr = kd3d9::CreateEffectFromDescription(
-        device, SimpleEffect("kd_COLOR0 = undefined_name;"), "bad.fx", &effect, &errors);
+    const HRESULT hr = kd3d9::CreateEffectFromDescription(device, SimpleEffect("kd_COLOR0 = undefined_name;"),
+                                                          "bad.fx", &effect, &errors);
     EXPECT_TRUE(FAILED(hr));
     EXPECT_EQ(effect, nullptr);
     EXPECT_NE(errors.find("bad.fx: technique 't', pass 'p0'"), std::string::npos) << errors;
@@ -158,8 +156,7 @@ TEST_F(EffectTest, MissingFileGivesInvalidDataAndNoText) {
     for (const char* path : {"no_such_effect_file.fx", "."}) {
         ID3DXEffect* effect = reinterpret_cast<ID3DXEffect*>(1);
         ID3DXBuffer* errors = reinterpret_cast<ID3DXBuffer*>(1);
-        EXPECT_EQ(D3DXCreateEffectFromFileA(device, path, nullptr, nullptr, 0, nullptr, &effect,
-                                            &errors),
+        EXPECT_EQ(D3DXCreateEffectFromFileA(device, path, nullptr, nullptr, 0, nullptr, &effect, &errors),
                   D3DXERR_INVALIDDATA)
             << path;
         EXPECT_EQ(effect, nullptr);
@@ -208,18 +205,17 @@ TEST_F(EffectTest, CallerMacrosPrecedeTheFile) {
 // stand-in: parameters by name, a point sampler, the cover triangle.
 TEST_F(EffectTest, EffectFileRunsAsWritten) {
     const char* path = "d3d9_test_mulmat.fx";
-    std::ofstream(path)
-        << "texture mytex;\n"
-           "sampler mysampler = sampler_state { Texture = <mytex>; MinFilter = Point;\n"
-           "  MagFilter = Point; MipFilter = None; AddressU = Clamp; AddressV = Clamp; };\n"
-           "float4 COLOR1;\n"
-           "float4 MulMat(float2 uv : TEXCOORD0) : COLOR0 {\n"
-           "  float2 unused = COLOR1.xy;\n"
-           "  float3 narrowed = COLOR1;\n"  // implicit truncation: a warning only
-           "  return tex2D(mysampler, uv) * COLOR1.w;\n"
-           "}\n"
-           "technique poctyMulMat { pass P0 { CullMode = None; VertexShader = NULL;\n"
-           "  PixelShader = compile ps_2_0 MulMat(); } }\n";
+    std::ofstream(path) << "texture mytex;\n"
+                           "sampler mysampler = sampler_state { Texture = <mytex>; MinFilter = Point;\n"
+                           "  MagFilter = Point; MipFilter = None; AddressU = Clamp; AddressV = Clamp; };\n"
+                           "float4 COLOR1;\n"
+                           "float4 MulMat(float2 uv : TEXCOORD0) : COLOR0 {\n"
+                           "  float2 unused = COLOR1.xy;\n"
+                           "  float3 narrowed = COLOR1;\n"  // implicit truncation: a warning only
+                           "  return tex2D(mysampler, uv) * COLOR1.w;\n"
+                           "}\n"
+                           "technique poctyMulMat { pass P0 { CullMode = None; VertexShader = NULL;\n"
+                           "  PixelShader = compile ps_2_0 MulMat(); } }\n";
     ComRef<ID3DXEffect> effect;
     ComRef<ID3DXBuffer> messages;
     const HRESULT hr =
@@ -229,8 +225,7 @@ TEST_F(EffectTest, EffectFileRunsAsWritten) {
     ASSERT_NE(effect, nullptr);
     // Warnings come back as text beside a working effect.
     ASSERT_NE(messages, nullptr);
-    EXPECT_NE(std::strstr(static_cast<const char*>(messages->GetBufferPointer()), "warning X3206"),
-              nullptr)
+    EXPECT_NE(std::strstr(static_cast<const char*>(messages->GetBufferPointer()), "warning X3206"), nullptr)
         << static_cast<const char*>(messages->GetBufferPointer());
     const int w = 5, h = 3;
     auto source = MakeTexture(device, w, h, D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT);
@@ -253,17 +248,16 @@ TEST_F(EffectTest, EffectFileRunsAsWritten) {
 // (the int4, the bool, then the float2x3 row by row).
 TEST_F(EffectTest, IntBoolAndMatrixParametersUpload) {
     const char* path = "d3d9_test_uniform_kinds.fx";
-    std::ofstream(path)
-        << "int4 counts = {3, -4, 5, -6};\n"
-           "bool flag = true;\n"
-           "float2x3 m = {1, 2, 3, 4, 5, 6};\n"
-           "float4 Show(float2 uv : TEXCOORD0) : COLOR0 {\n"
-           "  int i = (int)(uv.x * 11);\n"
-           "  float v[11] = {counts.x, counts.y, counts.z, counts.w, flag ? 1 : 0,\n"
-           "                 m[0][0], m[0][1], m[0][2], m[1][0], m[1][1], m[1][2]};\n"
-           "  return v[i];\n"
-           "}\n"
-           "technique t { pass p { PixelShader = compile ps_2_0 Show(); } }\n";
+    std::ofstream(path) << "int4 counts = {3, -4, 5, -6};\n"
+                           "bool flag = true;\n"
+                           "float2x3 m = {1, 2, 3, 4, 5, 6};\n"
+                           "float4 Show(float2 uv : TEXCOORD0) : COLOR0 {\n"
+                           "  int i = (int)(uv.x * 11);\n"
+                           "  float v[11] = {counts.x, counts.y, counts.z, counts.w, flag ? 1 : 0,\n"
+                           "                 m[0][0], m[0][1], m[0][2], m[1][0], m[1][1], m[1][2]};\n"
+                           "  return v[i];\n"
+                           "}\n"
+                           "technique t { pass p { PixelShader = compile ps_2_0 Show(); } }\n";
     ComRef<ID3DXEffect> effect;
     ComRef<ID3DXBuffer> messages;
     const HRESULT hr =

@@ -70,7 +70,8 @@ TEST(Lifetime, ChildrenKeepTheirDeviceAlive) {
     IDirect3DDevice9* device = CreateTestDevice(d3d);
     ASSERT_NE(device, nullptr);
     IDirect3DTexture9* texture = MakeTexture(device, 4, 4, D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT).Detach();
-    ID3DXEffect* effect = MakeEffect(device, SimpleEffect("kd_COLOR0 = texture(s, kd_TEXCOORD0.xy);")).Detach();
+    ID3DXEffect* effect =
+        MakeEffect(device, SimpleEffect("kd_COLOR0 = texture(s, kd_TEXCOORD0.xy);")).Detach();
     ASSERT_TRUE(texture && effect);
     IDirect3DSurface9* surface = nullptr;
     ASSERT_EQ(texture->GetSurfaceLevel(0, &surface), D3D_OK);
@@ -83,7 +84,7 @@ TEST(Lifetime, ChildrenKeepTheirDeviceAlive) {
     EXPECT_EQ(texture->Release(), 2u);  // the surface and the effect hold the texture
     EXPECT_EQ(surface->Release(), 0u);  // the texture is still the target, and bound
     EXPECT_GT(kd3d9::LiveGlObjects(), 0);
-    EXPECT_EQ(effect->Release(), 0u);   // last holder: everything goes
+    EXPECT_EQ(effect->Release(), 0u);  // last holder: everything goes
     EXPECT_EQ(kd3d9::LiveGlObjects(), 0);
     EXPECT_EQ(kd3d9::LiveContexts(), 0);
 }
@@ -120,7 +121,8 @@ TEST(Lifetime, ManyDevicesAndTexturesFreeEveryGlObject) {
         ASSERT_NE(d3d, nullptr);
         IDirect3DDevice9* device = CreateTestDevice(d3d);
         ASSERT_NE(device, nullptr);
-        ID3DXEffect* effect = MakeEffect(device, SimpleEffect("kd_COLOR0 = texture(s, kd_TEXCOORD0.xy);")).Detach();
+        ID3DXEffect* effect =
+            MakeEffect(device, SimpleEffect("kd_COLOR0 = texture(s, kd_TEXCOORD0.xy);")).Detach();
         std::vector<IDirect3DTexture9*> textures;
         for (int i = 0; i < 12; ++i)
             textures.push_back((i % 3 == 0 ? MakeTexture(device, 8 + i, 5, 0, D3DPOOL_SYSTEMMEM)

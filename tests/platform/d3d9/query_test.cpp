@@ -65,10 +65,10 @@ TEST_F(QueryTest, TimestampsIncreaseAcrossADraw) {
     IDirect3DQuery9* end = MakeQuery(device, D3DQUERYTYPE_TIMESTAMP);
     ASSERT_TRUE(disjoint && frequency && start && end);
     // A thousand operations per pixel of a 256 x 256 target: tens of milliseconds.
-    auto busy = MakeEffect(device, SimpleEffect(
-        "float a = kd_TEXCOORD0.x;\n"
-        "for (int i = 0; i < 1000; ++i) a = fract(a * 1.0001 + 0.37);\n"
-        "kd_COLOR0 = vec4(a);"));
+    auto busy =
+        MakeEffect(device, SimpleEffect("float a = kd_TEXCOORD0.x;\n"
+                                        "for (int i = 0; i < 1000; ++i) a = fract(a * 1.0001 + 0.37);\n"
+                                        "kd_COLOR0 = vec4(a);"));
     auto target = MakeTexture(device, 256, 256, D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT);
     ASSERT_TRUE(busy && target);
 

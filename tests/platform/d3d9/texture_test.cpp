@@ -122,8 +122,7 @@ TEST_F(TextureTest, TexturesBeyondTheCapsFailCleanly) {
     };
     const Case cases[] = {
         {"too wide", max + 1, 1, D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT, D3DFMT_R32F},
-        {"too high", 1, caps.MaxTextureHeight + 1, D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT,
-         D3DFMT_R32F},
+        {"too high", 1, caps.MaxTextureHeight + 1, D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT, D3DFMT_R32F},
         {"too wide in host memory", max + 1, 1, 0, D3DPOOL_SYSTEMMEM, D3DFMT_R32F},
         {"empty", 0, 4, 0, D3DPOOL_SYSTEMMEM, D3DFMT_R32F},
         {"host render target", 4, 4, D3DUSAGE_RENDERTARGET, D3DPOOL_SYSTEMMEM, D3DFMT_R32F},

@@ -38,13 +38,13 @@ TEST(CommandLineToArgvW, WindowsSplittingRules) {
         {L"prog \"a b\" c", {L"prog", L"a b", L"c"}},
         {L"prog a\"b c\"d", {L"prog", L"ab cd"}},
         {L"prog \"\"", {L"prog", L""}},
-        {L"prog a\\\\b", {L"prog", L"a\\\\b"}},          // backslashes without a quote stay
-        {L"prog a\\\"b", {L"prog", L"a\"b"}},            // 1 backslash + quote: literal quote
-        {L"prog a\\\\\"b c\"", {L"prog", L"a\\b c"}},     // 2 backslashes + quote: 1 and open quote
-        {L"prog a\\\\\\\"b", {L"prog", L"a\\\"b"}},       // 3 backslashes + quote
-        {L"prog \"a\"\"b\" c", {L"prog", L"a\"b c"}},     // "" inside quotes: a quote, quoting ends
+        {L"prog a\\\\b", {L"prog", L"a\\\\b"}},        // backslashes without a quote stay
+        {L"prog a\\\"b", {L"prog", L"a\"b"}},          // 1 backslash + quote: literal quote
+        {L"prog a\\\\\"b c\"", {L"prog", L"a\\b c"}},  // 2 backslashes + quote: 1 and open quote
+        {L"prog a\\\\\\\"b", {L"prog", L"a\\\"b"}},    // 3 backslashes + quote
+        {L"prog \"a\"\"b\" c", {L"prog", L"a\"b c"}},  // "" inside quotes: a quote, quoting ends
         {L"prog \"a\"\"\"b c\"", {L"prog", L"a\"b c"}},
-        {L"prog a\"\"b", {L"prog", L"ab"}},                // "" outside quotes: nothing
+        {L"prog a\"\"b", {L"prog", L"ab"}},  // "" outside quotes: nothing
         {L"prog \"unterminated arg", {L"prog", L"unterminated arg"}},
     };
     for (const auto& c : cases) EXPECT_EQ(Split(c.line), c.expected) << std::wstring(c.line).size();

@@ -15,11 +15,21 @@ TEST(Wtoi, ReadsLikeTheRuntime) {
         int expected;
     };
     const Case cases[] = {
-        {L"100", 100},       {L"  \t42", 42},     {L"+7", 7},          {L"-3", -3},
-        {L"12abc", 12},      {L"abc", 0},         {L"", 0},            {L"- 5", 0},
-        {L"+-5", 0},         {L"0005", 5},        {L"2147483647", INT_MAX},
-        {L"2147483648", INT_MAX},                 {L"99999999999999999999", INT_MAX},
-        {L"-2147483648", INT_MIN},                {L"-2147483649", INT_MIN},
+        {L"100", 100},
+        {L"  \t42", 42},
+        {L"+7", 7},
+        {L"-3", -3},
+        {L"12abc", 12},
+        {L"abc", 0},
+        {L"", 0},
+        {L"- 5", 0},
+        {L"+-5", 0},
+        {L"0005", 5},
+        {L"2147483647", INT_MAX},
+        {L"2147483648", INT_MAX},
+        {L"99999999999999999999", INT_MAX},
+        {L"-2147483648", INT_MIN},
+        {L"-2147483649", INT_MIN},
         {L"-99999999999999999999", INT_MIN},
     };
     for (const auto& c : cases) EXPECT_EQ(_wtoi(c.text), c.expected) << std::wstring(c.text).size();
@@ -42,9 +52,8 @@ TEST(ItoaS, WritesInEveryRadix) {
         const char* expected;
     };
     const Case cases[] = {
-        {0, 10, "0"},         {800, 10, "800"},           {-42, 10, "-42"},
-        {INT_MIN, 10, "-2147483648"}, {255, 16, "ff"},     {-1, 16, "ffffffff"},
-        {5, 2, "101"},        {35, 36, "z"},
+        {0, 10, "0"},    {800, 10, "800"},     {-42, 10, "-42"}, {INT_MIN, 10, "-2147483648"},
+        {255, 16, "ff"}, {-1, 16, "ffffffff"}, {5, 2, "101"},    {35, 36, "z"},
     };
     for (const auto& c : cases) {
         char text[64];

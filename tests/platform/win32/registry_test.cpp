@@ -31,7 +31,8 @@ Answer Ask(const char* subKey = key) {
     }
     char data[1024];
     DWORD size = sizeof data, type = 0;
-    a.name = RegQueryValueExA(h, "ProcessorNameString", nullptr, &type, reinterpret_cast<LPBYTE>(data), &size);
+    a.name =
+        RegQueryValueExA(h, "ProcessorNameString", nullptr, &type, reinterpret_cast<LPBYTE>(data), &size);
     if (a.name == ERROR_SUCCESS) {
         EXPECT_EQ(type, static_cast<DWORD>(REG_SZ));
         EXPECT_EQ(size, std::strlen(data) + 1);
@@ -64,7 +65,9 @@ TEST_F(Registry, ProcessorKeyFromCpuinfoAndFallbacks) {
                       cpuDir = fixtures + "/cpu", noDir = fixtures + "/no_such_dir";
     const Case cases[] = {
         // name and clock of the first processor, clock rounded
-        {x86.c_str(), cpuDir.c_str(), {ERROR_SUCCESS, ERROR_SUCCESS, "Intel(R) Xeon(R) CPU @ 2.20GHz", ERROR_SUCCESS, 2200}},
+        {x86.c_str(),
+         cpuDir.c_str(),
+         {ERROR_SUCCESS, ERROR_SUCCESS, "Intel(R) Xeon(R) CPU @ 2.20GHz", ERROR_SUCCESS, 2200}},
         {round.c_str(), noDir.c_str(), {ERROR_SUCCESS, ERROR_SUCCESS, "Half Way", ERROR_SUCCESS, 1500}},
         // no name and no clock in the first processor: the highest cpufreq maximum
         {arm.c_str(), cpuDir.c_str(), {ERROR_SUCCESS, ERROR_FILE_NOT_FOUND, "", ERROR_SUCCESS, 3500}},
@@ -91,7 +94,8 @@ TEST_F(Registry, OtherKeysValuesAndHandlesFail) {
     EXPECT_EQ(Ask("Software").open, ERROR_FILE_NOT_FOUND);
 
     HKEY h = nullptr;
-    EXPECT_EQ(RegOpenKeyExA(reinterpret_cast<HKEY>(0x1234), key, 0, KEY_QUERY_VALUE, &h), ERROR_INVALID_HANDLE);
+    EXPECT_EQ(RegOpenKeyExA(reinterpret_cast<HKEY>(0x1234), key, 0, KEY_QUERY_VALUE, &h),
+              ERROR_INVALID_HANDLE);
     ASSERT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, key, 0, KEY_QUERY_VALUE, &h), ERROR_SUCCESS);
     DWORD size = 0;
     EXPECT_EQ(RegQueryValueExA(h, "Identifier", nullptr, nullptr, nullptr, &size), ERROR_FILE_NOT_FOUND);
@@ -100,8 +104,9 @@ TEST_F(Registry, OtherKeysValuesAndHandlesFail) {
     EXPECT_EQ(size, 31u);
     char small[4];
     size = sizeof small;
-    EXPECT_EQ(RegQueryValueExA(h, "ProcessorNameString", nullptr, nullptr, reinterpret_cast<LPBYTE>(small), &size),
-              ERROR_MORE_DATA);
+    EXPECT_EQ(
+        RegQueryValueExA(h, "ProcessorNameString", nullptr, nullptr, reinterpret_cast<LPBYTE>(small), &size),
+        ERROR_MORE_DATA);
     EXPECT_EQ(size, 31u);
     EXPECT_EQ(RegCloseKey(h), ERROR_SUCCESS);
     EXPECT_EQ(RegCloseKey(h), ERROR_INVALID_HANDLE);

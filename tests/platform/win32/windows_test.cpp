@@ -81,12 +81,14 @@ TEST(Windows, LifeOfAWindowSendsTheMessagesInOrder) {
 }
 
 TEST(Windows, CreationFailsForUnknownClassOrRefusedCreate) {
-    EXPECT_EQ(CreateWindowExA(0, "noSuchClass", "t", 0, 0, 0, 8, 8, nullptr, nullptr, nullptr, nullptr), nullptr);
+    EXPECT_EQ(CreateWindowExA(0, "noSuchClass", "t", 0, 0, 0, 8, 8, nullptr, nullptr, nullptr, nullptr),
+              nullptr);
     WNDCLASSEXA wc = RecorderClass("refuseClass");
     ASSERT_NE(RegisterClassExA(&wc), 0);
     received.clear();
     createResult = -1;
-    EXPECT_EQ(CreateWindowExA(0, "refuseClass", "t", 0, 0, 0, 8, 8, nullptr, nullptr, nullptr, nullptr), nullptr);
+    EXPECT_EQ(CreateWindowExA(0, "refuseClass", "t", 0, 0, 0, 8, 8, nullptr, nullptr, nullptr, nullptr),
+              nullptr);
     EXPECT_EQ(received, (std::vector<UINT>{WM_NCCREATE, WM_CREATE, WM_DESTROY, WM_NCDESTROY}));
     createResult = 0;
     UnregisterClassA("refuseClass", nullptr);

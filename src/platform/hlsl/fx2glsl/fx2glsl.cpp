@@ -14,21 +14,18 @@
 
 namespace {
 
-int Usage()
-{
+int Usage() {
     std::cerr << "usage: fx2glsl FILE.fx [-o DIR]\n";
     return 2;
 }
 
 // Names come from the effect, so they are identifiers; an unnamed technique
 // or pass gets its index instead.
-std::string OutputName(const std::string& name, const char* fallback, size_t index)
-{
+std::string OutputName(const std::string& name, const char* fallback, size_t index) {
     return name.empty() ? fallback + std::to_string(index) : name;
 }
 
-bool WriteFile(const std::filesystem::path& file, const std::string& text)
-{
+bool WriteFile(const std::filesystem::path& file, const std::string& text) {
     std::ofstream out(file, std::ios::binary);
     out << text;
     out.close();
@@ -39,8 +36,7 @@ bool WriteFile(const std::filesystem::path& file, const std::string& text)
     return true;
 }
 
-bool WriteShaders(const hlsl::Effect& effect, const std::filesystem::path& dir)
-{
+bool WriteShaders(const hlsl::Effect& effect, const std::filesystem::path& dir) {
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     if (ec) {
@@ -54,7 +50,8 @@ bool WriteShaders(const hlsl::Effect& effect, const std::filesystem::path& dir)
         const hlsl::TechniqueDesc& technique = effect.techniques[t];
         for (size_t p = 0; p < technique.passes.size(); ++p) {
             const hlsl::PassDesc& pass = technique.passes[p];
-            const std::string stem = OutputName(technique.name, "technique", t) + "." + OutputName(pass.name, "pass", p);
+            const std::string stem =
+                OutputName(technique.name, "technique", t) + "." + OutputName(pass.name, "pass", p);
             if (!written.insert(stem).second) {
                 std::cerr << "fx2glsl: two passes would both be written to " << stem << ".frag\n";
                 return false;
@@ -68,18 +65,15 @@ bool WriteShaders(const hlsl::Effect& effect, const std::filesystem::path& dir)
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     std::string input;
     std::string outputDir;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "-o") {
-            if (i + 1 >= argc || !outputDir.empty())
-                return Usage();
+            if (i + 1 >= argc || !outputDir.empty()) return Usage();
             outputDir = argv[++i];
-            if (outputDir.empty())
-                return Usage();
+            if (outputDir.empty()) return Usage();
         } else if (!arg.empty() && arg[0] == '-') {
             return Usage();
         } else if (input.empty()) {
@@ -88,8 +82,7 @@ int main(int argc, char** argv)
             return Usage();
         }
     }
-    if (input.empty())
-        return Usage();
+    if (input.empty()) return Usage();
 
     std::string source;
     if (!hlsl::ReadFileFromDisk(input, source)) {
@@ -99,11 +92,8 @@ int main(int argc, char** argv)
     const hlsl::CompileResult result = hlsl::CompileEffect(source, input);
     std::cerr << hlsl::FormatDiagnostics(result.diagnostics);
     for (const hlsl::Diagnostic& d : result.diagnostics)
-        if (d.severity == hlsl::Severity::Error)
-            return 1;
-    if (!result.effect)
-        return 1;
-    if (!outputDir.empty() && !WriteShaders(*result.effect, outputDir))
-        return 1;
+        if (d.severity == hlsl::Severity::Error) return 1;
+    if (!result.effect) return 1;
+    if (!outputDir.empty() && !WriteShaders(*result.effect, outputDir)) return 1;
     return 0;
 }

@@ -41,8 +41,7 @@ technique poctyRow
 }
 )";
 
-TEST(EffectDescription, DescribesParametersSamplersTechniquesAndBindings)
-{
+TEST(EffectDescription, DescribesParametersSamplersTechniquesAndBindings) {
     CompileResult r = CompileEffect(kEffect, "k.fx");
     ASSERT_TRUE(r.effect.has_value()) << FormatDiagnostics(r.diagnostics);
     const Effect& e = *r.effect;
@@ -94,9 +93,8 @@ TEST(EffectDescription, DescribesParametersSamplersTechniquesAndBindings)
     std::vector<std::pair<std::string, uint32_t>> states;
     for (const RenderState& rs : p.renderStates) states.push_back({rs.name, rs.value});
     const std::vector<std::pair<std::string, uint32_t>> wantStates = {
-        {"cullmode", 1},         {"zenable", 0},          {"alphablendenable", 0},
-        {"fogstart", 0x3F000000u}, {"srcblend", 6},        {"colorwriteenable", 11},
-        {"colorwriteenable1", 0}, {"alpharef", 7}};
+        {"cullmode", 1}, {"zenable", 0},           {"alphablendenable", 0},  {"fogstart", 0x3F000000u},
+        {"srcblend", 6}, {"colorwriteenable", 11}, {"colorwriteenable1", 0}, {"alpharef", 7}};
     EXPECT_EQ(states, wantStates);
 
     // Every uniform the shader reads is bound to its parameter, and each
@@ -105,10 +103,10 @@ TEST(EffectDescription, DescribesParametersSamplersTechniquesAndBindings)
     for (const UniformBinding& u : p.uniforms) {
         params.push_back(u.parameter);
         EXPECT_NE(p.fragmentGlsl.find(u.glslName), std::string::npos) << u.glslName;
-        EXPECT_EQ(u.kind, u.parameter == "M" ? UniformKind::Matrix
+        EXPECT_EQ(u.kind, u.parameter == "M"        ? UniformKind::Matrix
                           : u.parameter == "counts" ? UniformKind::Int
-                          : u.parameter == "on" ? UniformKind::Bool
-                                                : UniformKind::Float);
+                          : u.parameter == "on"     ? UniformKind::Bool
+                                                    : UniformKind::Float);
     }
     EXPECT_EQ(params, (std::vector<std::string>{"COLOR1", "M", "counts", "on"}));
     ASSERT_EQ(p.samplers.size(), 2u);
@@ -119,12 +117,13 @@ TEST(EffectDescription, DescribesParametersSamplersTechniquesAndBindings)
     EXPECT_NE(p.fragmentGlsl.find("2.5"), std::string::npos);  // the uniform argument
 }
 
-TEST(EffectDescription, ShaderVariablesAndUnnamedPasses)
-{
-    const char* src = "float4 PS(uniform float k) : COLOR { return k; }\n"
-                      "PixelShader ps = compile ps_2_0 PS(0.25);\n"
-                      "VertexShader vs = NULL;\n"
-                      "technique T { pass { VertexShader = (vs); PixelShader = (ps); } pass Q { PixelShader = compile ps_2_b PS(2); } }";
+TEST(EffectDescription, ShaderVariablesAndUnnamedPasses) {
+    const char* src =
+        "float4 PS(uniform float k) : COLOR { return k; }\n"
+        "PixelShader ps = compile ps_2_0 PS(0.25);\n"
+        "VertexShader vs = NULL;\n"
+        "technique T { pass { VertexShader = (vs); PixelShader = (ps); } pass Q { PixelShader = compile "
+        "ps_2_b PS(2); } }";
     CompileResult r = CompileEffect(src, "k.fx");
     ASSERT_TRUE(r.effect.has_value()) << FormatDiagnostics(r.diagnostics);
     const TechniqueDesc& t = r.effect->techniques.at(0);
@@ -135,8 +134,7 @@ TEST(EffectDescription, ShaderVariablesAndUnnamedPasses)
     EXPECT_TRUE(t.passes[0].uniforms.empty());
 }
 
-TEST(EffectDescription, RejectsWhatItCannotRun)
-{
+TEST(EffectDescription, RejectsWhatItCannotRun) {
     struct Case {
         const char* pass;
         const char* code;
@@ -154,7 +152,8 @@ TEST(EffectDescription, RejectsWhatItCannotRun)
         {"PixelShader = compile ps_2_0 PS(); ColorWriteEnable = RED | CYAN;", "X3000"},
     };
     for (const Case& c : cases) {
-        std::string src = std::string("float4 PS() : COLOR { return 1; }\ntechnique T { pass P { ") + c.pass + " } }";
+        std::string src =
+            std::string("float4 PS() : COLOR { return 1; }\ntechnique T { pass P { ") + c.pass + " } }";
         CompileResult r = CompileEffect(src, "k.fx");
         EXPECT_FALSE(r.effect.has_value()) << c.pass;
         ASSERT_FALSE(r.diagnostics.empty()) << c.pass;

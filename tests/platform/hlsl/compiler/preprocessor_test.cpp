@@ -9,8 +9,7 @@ namespace {
 
 // Spelling and "file:line:col" of every token the preprocessor returns.
 std::string Positions(const std::string& src, const std::map<std::string, std::string>& files = {},
-                std::vector<Diagnostic>* diags = nullptr)
-{
+                      std::vector<Diagnostic>* diags = nullptr) {
     Diagnostics d;
     FileReader reader = [&](const std::string& path, std::string& contents) {
         auto it = files.find(path);
@@ -32,8 +31,7 @@ std::string Positions(const std::string& src, const std::map<std::string, std::s
 
 // Spellings only.
 std::string SpellingsWith(const std::string& src, const std::map<std::string, std::string>& files,
-                       std::vector<Diagnostic>* diags = nullptr)
-{
+                          std::vector<Diagnostic>* diags = nullptr) {
     std::string got = Positions(src, files, diags), spell;
     for (size_t i = 0; i < got.size();) {
         size_t at = got.find('@', i), sp = got.find(' ', at);
@@ -45,13 +43,11 @@ std::string SpellingsWith(const std::string& src, const std::map<std::string, st
     return spell;
 }
 
-std::string Spellings(const std::string& src, std::vector<Diagnostic>* diags = nullptr)
-{
+std::string Spellings(const std::string& src, std::vector<Diagnostic>* diags = nullptr) {
     return SpellingsWith(src, {}, diags);
 }
 
-TEST(Preprocessor, TokensKeepTheirOriginalPositions)
-{
+TEST(Preprocessor, TokensKeepTheirOriginalPositions) {
     struct Case {
         const char* name;
         std::string src;
@@ -59,8 +55,7 @@ TEST(Preprocessor, TokensKeepTheirOriginalPositions)
     };
     const Case cases[] = {
         {"plain", "a\n  b c", "a@dir/main.fx:1:1 b@dir/main.fx:2:3 c@dir/main.fx:2:5"},
-        {"comments and continuation", "/* x\n y */ a // z\n\\\nb",
-         "a@dir/main.fx:2:7 b@dir/main.fx:4:1"},
+        {"comments and continuation", "/* x\n y */ a // z\n\\\nb", "a@dir/main.fx:2:7 b@dir/main.fx:4:1"},
         {"object macro takes the invocation's place", "#define TWO 1 + 1\n  x = TWO;",
          "x@dir/main.fx:2:3 =@dir/main.fx:2:5 1@dir/main.fx:2:7 +@dir/main.fx:2:7 1@dir/main.fx:2:7 "
          ";@dir/main.fx:2:10"},
@@ -71,8 +66,7 @@ TEST(Preprocessor, TokensKeepTheirOriginalPositions)
     for (const Case& c : cases) EXPECT_EQ(Positions(c.src), c.want) << c.name;
 }
 
-TEST(Preprocessor, MacrosExpandAsInC)
-{
+TEST(Preprocessor, MacrosExpandAsInC) {
     struct Case {
         const char* src;
         const char* want;  // spellings only
@@ -91,8 +85,7 @@ TEST(Preprocessor, MacrosExpandAsInC)
     for (const Case& c : cases) EXPECT_EQ(Spellings(c.src), c.want) << c.src;
 }
 
-TEST(Preprocessor, ConditionalsSelectTheirBranch)
-{
+TEST(Preprocessor, ConditionalsSelectTheirBranch) {
     struct Case {
         const char* src;
         const char* want;
@@ -112,8 +105,7 @@ TEST(Preprocessor, ConditionalsSelectTheirBranch)
     }
 }
 
-TEST(Preprocessor, IncludeIsRelativeToTheIncludingFileAndHonoursPragmaOnce)
-{
+TEST(Preprocessor, IncludeIsRelativeToTheIncludingFileAndHonoursPragmaOnce) {
     std::map<std::string, std::string> files = {
         {"dir/inc/a.fxh", "#pragma once\nA\n#include \"b.fxh\""},
         {"dir/inc/b.fxh", "B"},
@@ -123,8 +115,7 @@ TEST(Preprocessor, IncludeIsRelativeToTheIncludingFileAndHonoursPragmaOnce)
     EXPECT_EQ(Positions("#define HEADER \"inc/b.fxh\"\n#include HEADER", files), "B@dir/inc/b.fxh:1:1");
 }
 
-TEST(Preprocessor, IncludeFallsBackToTheCurrentFolder)
-{
+TEST(Preprocessor, IncludeFallsBackToTheCurrentFolder) {
     // Games include "shaders/x.fxh" from their root folder; a file next to
     // the including one still wins.
     std::map<std::string, std::string> files = {
@@ -132,12 +123,13 @@ TEST(Preprocessor, IncludeFallsBackToTheCurrentFolder)
         {"dir/near.fxh", "NEAR"},
         {"near.fxh", "FAR"},
     };
-    EXPECT_EQ(SpellingsWith("#include \"shaders/common.fxh\"\n#include \"shaders/common.fxh\"\n#include \"near.fxh\"", files),
-              "ROOT NEAR");
+    EXPECT_EQ(
+        SpellingsWith(
+            "#include \"shaders/common.fxh\"\n#include \"shaders/common.fxh\"\n#include \"near.fxh\"", files),
+        "ROOT NEAR");
 }
 
-TEST(Preprocessor, ReportsDirectiveErrorsAtTheirPlace)
-{
+TEST(Preprocessor, ReportsDirectiveErrorsAtTheirPlace) {
     struct Case {
         const char* src;
         const char* code;

@@ -16,8 +16,7 @@ struct Token {
 };
 
 // Every token of every "//!" line, in order, with its line number.
-std::vector<Token> SpecTokens(const std::string& source)
-{
+std::vector<Token> SpecTokens(const std::string& source) {
     std::vector<Token> tokens;
     std::istringstream lines(source);
     std::string text;
@@ -25,18 +24,15 @@ std::vector<Token> SpecTokens(const std::string& source)
     while (std::getline(lines, text)) {
         ++line;
         const size_t start = text.find_first_not_of(" \t");
-        if (start == std::string::npos || text.compare(start, 3, "//!") != 0)
-            continue;
+        if (start == std::string::npos || text.compare(start, 3, "//!") != 0) continue;
         std::istringstream words(text.substr(start + 3));
         std::string word;
-        while (words >> word)
-            tokens.push_back({word, line});
+        while (words >> word) tokens.push_back({word, line});
     }
     return tokens;
 }
 
-bool ParseFloat(const std::string& s, float& value)
-{
+bool ParseFloat(const std::string& s, float& value) {
     if (s == "nan" || s == "NaN") {
         value = std::numeric_limits<float>::quiet_NaN();
         return true;
@@ -55,25 +51,22 @@ bool ParseFloat(const std::string& s, float& value)
     return end && *end == '\0' && end != s.c_str();
 }
 
-bool ParseInt(const std::string& s, int& value)
-{
+bool ParseInt(const std::string& s, int& value) {
     char* end = nullptr;
     const long v = std::strtol(s.c_str(), &end, 10);
-    if (!end || *end != '\0' || end == s.c_str() || v < 0 || v > 1 << 20)
-        return false;
+    if (!end || *end != '\0' || end == s.c_str() || v < 0 || v > 1 << 20) return false;
     value = static_cast<int>(v);
     return true;
 }
 
-const std::set<std::string> kKeywords = {"run", "target", "clear", "set", "texture", "expect",
-                                         "ulps", "error", "warning", "other-errors"};
+const std::set<std::string> kKeywords = {"run",    "target", "clear", "set",     "texture",
+                                         "expect", "ulps",   "error", "warning", "other-errors"};
 
 class Parser {
 public:
     Parser(std::vector<Token> tokens, Case& out) : tokens_(std::move(tokens)), case_(out) {}
 
-    bool Parse(std::string& error)
-    {
+    bool Parse(std::string& error) {
         while (pos_ < tokens_.size()) {
             const Token keyword = tokens_[pos_++];
             if (!Directive(keyword)) {
@@ -85,35 +78,29 @@ public:
     }
 
 private:
-    bool Fail(int line, const std::string& message)
-    {
+    bool Fail(int line, const std::string& message) {
         failLine_ = line;
         message_ = message;
         return false;
     }
 
-    bool Word(const Token& at, std::string& word)
-    {
+    bool Word(const Token& at, std::string& word) {
         if (pos_ >= tokens_.size() || tokens_[pos_].line != at.line)
             return Fail(at.line, "'" + at.text + "' needs more arguments");
         word = tokens_[pos_++].text;
         return true;
     }
 
-    bool Int(const Token& at, int& value)
-    {
+    bool Int(const Token& at, int& value) {
         std::string word;
-        if (!Word(at, word))
-            return false;
-        if (!ParseInt(word, value))
-            return Fail(at.line, "'" + word + "' is not a count");
+        if (!Word(at, word)) return false;
+        if (!ParseInt(word, value)) return Fail(at.line, "'" + word + "' is not a count");
         return true;
     }
 
     // Numbers up to the next directive keyword; they may go on over
     // several "//!" lines. "x" (when allowed) marks a value not compared.
-    bool Values(const Token& at, std::vector<float>& values, std::vector<bool>* dontCare)
-    {
+    bool Values(const Token& at, std::vector<float>& values, std::vector<bool>* dontCare) {
         while (pos_ < tokens_.size() && !kKeywords.count(tokens_[pos_].text)) {
             const Token& t = tokens_[pos_++];
             float v = 0;
@@ -125,14 +112,12 @@ private:
             if (!ParseFloat(t.text, v))
                 return Fail(t.line, "'" + t.text + "' is not a number (after '" + at.text + "')");
             values.push_back(v);
-            if (dontCare)
-                dontCare->push_back(false);
+            if (dontCare) dontCare->push_back(false);
         }
         return true;
     }
 
-    Run* CurrentRun(const Token& at)
-    {
+    Run* CurrentRun(const Token& at) {
         if (case_.runs.empty()) {
             Fail(at.line, "'" + at.text + "' before any 'run'");
             return nullptr;
@@ -140,23 +125,19 @@ private:
         return &case_.runs.back();
     }
 
-    bool Directive(const Token& k)
-    {
+    bool Directive(const Token& k) {
         if (k.text == "run") {
             Run run;
             run.line = k.line;
             run.ulps = defaultUlps_;
-            if (!Word(k, run.technique))
-                return false;
-            if (pos_ < tokens_.size() && tokens_[pos_].line == k.line)
-                run.pass = tokens_[pos_++].text;
+            if (!Word(k, run.technique)) return false;
+            if (pos_ < tokens_.size() && tokens_[pos_].line == k.line) run.pass = tokens_[pos_++].text;
             case_.runs.push_back(run);
             return true;
         }
         if (k.text == "ulps") {
             int ulps = 0;
-            if (!Int(k, ulps))
-                return false;
+            if (!Int(k, ulps)) return false;
             if (case_.runs.empty())
                 defaultUlps_ = ulps;
             else
@@ -167,8 +148,7 @@ private:
             ExpectedDiagnostic d;
             d.error = k.text == "error";
             std::string line, column;
-            if (!Word(k, d.code) || !Word(k, line) || !Word(k, column))
-                return false;
+            if (!Word(k, d.code) || !Word(k, line) || !Word(k, column)) return false;
             if (line == "*")
                 d.line = kAnyLine;
             else if (!ParseInt(line, d.line))
@@ -177,8 +157,7 @@ private:
                 d.column = kAnyColumn;
             else if (!ParseInt(column, d.column))
                 return Fail(k.line, "'" + column + "' is not a column");
-            if (pos_ < tokens_.size() && tokens_[pos_].line == k.line)
-                d.file = tokens_[pos_++].text;
+            if (pos_ < tokens_.size() && tokens_[pos_].line == k.line) d.file = tokens_[pos_++].text;
             case_.diagnostics.push_back(d);
             return true;
         }
@@ -186,71 +165,59 @@ private:
             case_.otherErrors = true;
             return true;
         }
-        if (!kKeywords.count(k.text))
-            return Fail(k.line, "unknown directive '" + k.text + "'");
+        if (!kKeywords.count(k.text)) return Fail(k.line, "unknown directive '" + k.text + "'");
         Run* run = CurrentRun(k);
-        if (!run)
-            return false;
+        if (!run) return false;
         if (k.text == "target")
             return Int(k, run->width) && Int(k, run->height) && Positive(k, run->width, run->height);
         if (k.text == "clear") {
             std::vector<float> v;
-            if (!Values(k, v, nullptr))
-                return false;
-            if (v.size() != 4)
-                return Fail(k.line, "'clear' takes four numbers");
-            for (int i = 0; i < 4; ++i)
-                run->clear[i] = v[i];
+            if (!Values(k, v, nullptr)) return false;
+            if (v.size() != 4) return Fail(k.line, "'clear' takes four numbers");
+            for (int i = 0; i < 4; ++i) run->clear[i] = v[i];
             return true;
         }
         if (k.text == "set") {
             ParamValue p;
-            if (!Word(k, p.name) || !Values(k, p.values, nullptr))
-                return false;
-            if (p.values.empty())
-                return Fail(k.line, "'set " + p.name + "' has no value");
+            if (!Word(k, p.name) || !Values(k, p.values, nullptr)) return false;
+            if (p.values.empty()) return Fail(k.line, "'set " + p.name + "' has no value");
             run->params.push_back(p);
             return true;
         }
         if (k.text == "texture") {
             TextureData t;
             std::string format;
-            if (!Word(k, t.name) || !Word(k, format) || !Int(k, t.width) || !Int(k, t.height)
-                || !Positive(k, t.width, t.height) || !Values(k, t.texels, nullptr))
+            if (!Word(k, t.name) || !Word(k, format) || !Int(k, t.width) || !Int(k, t.height) ||
+                !Positive(k, t.width, t.height) || !Values(k, t.texels, nullptr))
                 return false;
             if (format != "r32f" && format != "rgba32f")
                 return Fail(k.line, "texture format must be r32f or rgba32f");
             t.rgba = format == "rgba32f";
             const size_t want = size_t(t.width) * t.height * (t.rgba ? 4 : 1);
             if (t.texels.size() != want)
-                return Fail(k.line, "texture " + t.name + " needs " + std::to_string(want) + " numbers, has "
-                                        + std::to_string(t.texels.size()));
+                return Fail(k.line, "texture " + t.name + " needs " + std::to_string(want) +
+                                        " numbers, has " + std::to_string(t.texels.size()));
             run->textures.push_back(t);
             return true;
         }
         // expect
         std::string format;
-        if (!Word(k, format))
-            return false;
-        if (format != "r" && format != "rgba")
-            return Fail(k.line, "'expect' takes r or rgba");
+        if (!Word(k, format)) return false;
+        if (format != "r" && format != "rgba") return Fail(k.line, "'expect' takes r or rgba");
         run->expectRgba = format == "rgba";
         run->hasExpect = true;
         run->expected.clear();
         run->dontCare.clear();
-        if (!Values(k, run->expected, &run->dontCare))
-            return false;
+        if (!Values(k, run->expected, &run->dontCare)) return false;
         const size_t want = size_t(run->width) * run->height * (run->expectRgba ? 4 : 1);
         if (run->expected.size() != want)
-            return Fail(k.line, "'expect' needs " + std::to_string(want) + " numbers for the target, has "
-                                    + std::to_string(run->expected.size()));
+            return Fail(k.line, "'expect' needs " + std::to_string(want) + " numbers for the target, has " +
+                                    std::to_string(run->expected.size()));
         return true;
     }
 
-    bool Positive(const Token& k, int w, int h)
-    {
-        if (w < 1 || h < 1 || w > 4096 || h > 4096)
-            return Fail(k.line, "sizes must lie in 1..4096");
+    bool Positive(const Token& k, int w, int h) {
+        if (w < 1 || h < 1 || w > 4096 || h > 4096) return Fail(k.line, "sizes must lie in 1..4096");
         return true;
     }
 
@@ -264,8 +231,7 @@ private:
 
 }  // namespace
 
-bool ParseCase(const std::string& source, Case& out, std::string& error)
-{
+bool ParseCase(const std::string& source, Case& out, std::string& error) {
     out = Case{};
     return Parser(SpecTokens(source), out).Parse(error);
 }

@@ -31,8 +31,8 @@ struct Run {
     std::vector<TextureData> textures;
     bool expectRgba = false;
     bool hasExpect = false;
-    std::vector<float> expected;     // row 0 first; NaN marks "any NaN"
-    std::vector<bool> dontCare;      // same size as expected: "x" in the case
+    std::vector<float> expected;  // row 0 first; NaN marks "any NaN"
+    std::vector<bool> dontCare;   // same size as expected: "x" in the case
     int ulps = 0;
 };
 

@@ -3,8 +3,7 @@
 namespace hlsltest {
 namespace {
 
-std::string Repeat(const std::string& s, int n)
-{
+std::string Repeat(const std::string& s, int n) {
     std::string r;
     r.reserve(s.size() * static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) r += s;
@@ -13,8 +12,7 @@ std::string Repeat(const std::string& s, int n)
 
 }  // namespace
 
-bool GeneratedInput(const std::string& name, std::string& source)
-{
+bool GeneratedInput(const std::string& name, std::string& source) {
     if (name == "deep_blocks.fx")  // 100k empty blocks, then a statement
         source = "float4 M() : COLOR0 { " + Repeat("{", 100000) + Repeat("}", 100000) + " return 1; }\n";
     else if (name == "deep_parens.fx")

@@ -9,8 +9,7 @@
 namespace hlsltest {
 namespace {
 
-std::string ShaderLog(GLuint shader)
-{
+std::string ShaderLog(GLuint shader) {
     GLint length = 0;
     glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
     std::string log(length > 0 ? length : 1, '\0');
@@ -20,8 +19,7 @@ std::string ShaderLog(GLuint shader)
     return log;
 }
 
-std::string ProgramLog(GLuint program)
-{
+std::string ProgramLog(GLuint program) {
     GLint length = 0;
     glGetProgramiv(program, GL_INFO_LOG_LENGTH, &length);
     std::string log(length > 0 ? length : 1, '\0');
@@ -31,8 +29,7 @@ std::string ProgramLog(GLuint program)
     return log;
 }
 
-GLuint CompileShader(GLenum stage, const std::string& source, std::string& error)
-{
+GLuint CompileShader(GLenum stage, const std::string& source, std::string& error) {
     const GLuint shader = glCreateShader(stage);
     const char* text = source.c_str();
     glShaderSource(shader, 1, &text, nullptr);
@@ -48,11 +45,10 @@ GLuint CompileShader(GLenum stage, const std::string& source, std::string& error
 }
 
 // `vertex` empty: the fixed vertex stage for pre-transformed vertices.
-GLuint LinkProgram(const std::string& vertex, const std::string& fragment, std::string& error)
-{
-    const GLuint vs = CompileShader(GL_VERTEX_SHADER, vertex.empty() ? kd3d9::kFixedVertexProgram : vertex, error);
-    if (!vs)
-        return 0;
+GLuint LinkProgram(const std::string& vertex, const std::string& fragment, std::string& error) {
+    const GLuint vs =
+        CompileShader(GL_VERTEX_SHADER, vertex.empty() ? kd3d9::kFixedVertexProgram : vertex, error);
+    if (!vs) return 0;
     const GLuint fs = CompileShader(GL_FRAGMENT_SHADER, fragment, error);
     if (!fs) {
         glDeleteShader(vs);
@@ -74,13 +70,11 @@ GLuint LinkProgram(const std::string& vertex, const std::string& fragment, std::
     return program;
 }
 
-GLint GlFilter(hlsl::Filter f)
-{
+GLint GlFilter(hlsl::Filter f) {
     return f == hlsl::Filter::Point || f == hlsl::Filter::None ? GL_NEAREST : GL_LINEAR;
 }
 
-GLint GlAddress(hlsl::Address a)
-{
+GLint GlAddress(hlsl::Address a) {
     switch (a) {
     case hlsl::Address::Wrap: return GL_REPEAT;
     case hlsl::Address::Mirror: return GL_MIRRORED_REPEAT;
@@ -94,25 +88,17 @@ GLint GlAddress(hlsl::Address a)
 // Owns the GL objects of one run and deletes them at the end.
 struct Objects {
     std::vector<GLuint> textures, samplers, programs, framebuffers, arrays, buffers;
-    ~Objects()
-    {
-        if (!buffers.empty())
-            glDeleteBuffers(GLsizei(buffers.size()), buffers.data());
-        for (GLuint p : programs)
-            glDeleteProgram(p);
-        if (!samplers.empty())
-            glDeleteSamplers(GLsizei(samplers.size()), samplers.data());
-        if (!textures.empty())
-            glDeleteTextures(GLsizei(textures.size()), textures.data());
-        if (!framebuffers.empty())
-            glDeleteFramebuffers(GLsizei(framebuffers.size()), framebuffers.data());
-        if (!arrays.empty())
-            glDeleteVertexArrays(GLsizei(arrays.size()), arrays.data());
+    ~Objects() {
+        if (!buffers.empty()) glDeleteBuffers(GLsizei(buffers.size()), buffers.data());
+        for (GLuint p : programs) glDeleteProgram(p);
+        if (!samplers.empty()) glDeleteSamplers(GLsizei(samplers.size()), samplers.data());
+        if (!textures.empty()) glDeleteTextures(GLsizei(textures.size()), textures.data());
+        if (!framebuffers.empty()) glDeleteFramebuffers(GLsizei(framebuffers.size()), framebuffers.data());
+        if (!arrays.empty()) glDeleteVertexArrays(GLsizei(arrays.size()), arrays.data());
     }
 };
 
-GLuint MakeTexture(Objects& objects, GLenum internalFormat, GLenum format, int w, int h, const float* data)
-{
+GLuint MakeTexture(Objects& objects, GLenum internalFormat, GLenum format, int w, int h, const float* data) {
     GLuint tex = 0;
     glGenTextures(1, &tex);
     objects.textures.push_back(tex);
@@ -131,24 +117,19 @@ GLuint MakeTexture(Objects& objects, GLenum internalFormat, GLenum format, int w
     return tex;
 }
 
-const hlsl::ParameterDesc* FindParameter(const hlsl::Effect& effect, const std::string& name)
-{
+const hlsl::ParameterDesc* FindParameter(const hlsl::Effect& effect, const std::string& name) {
     for (const auto& p : effect.parameters)
-        if (p.name == name)
-            return &p;
+        if (p.name == name) return &p;
     return nullptr;
 }
 
-const hlsl::SamplerDesc* FindSampler(const hlsl::Effect& effect, const std::string& name)
-{
+const hlsl::SamplerDesc* FindSampler(const hlsl::Effect& effect, const std::string& name) {
     for (const auto& s : effect.samplers)
-        if (s.name == name)
-            return &s;
+        if (s.name == name) return &s;
     return nullptr;
 }
 
-bool UploadMatrix(GLint loc, int columns, int rows, GLsizei count, const float* v)
-{
+bool UploadMatrix(GLint loc, int columns, int rows, GLsizei count, const float* v) {
     using Fn = void (*)(GLint, GLsizei, GLboolean, const GLfloat*);
     static const std::map<std::pair<int, int>, Fn> table = {
         {{2, 2}, [](GLint l, GLsizei c, GLboolean t, const GLfloat* d) { glUniformMatrix2fv(l, c, t, d); }},
@@ -162,14 +143,13 @@ bool UploadMatrix(GLint loc, int columns, int rows, GLsizei count, const float* 
         {{4, 3}, [](GLint l, GLsizei c, GLboolean t, const GLfloat* d) { glUniformMatrix4x3fv(l, c, t, d); }},
     };
     const auto it = table.find({columns, rows});
-    if (it == table.end())
-        return false;
+    if (it == table.end()) return false;
     it->second(loc, count, GL_TRUE, v);
     return true;
 }
 
-bool UploadVector(GLint loc, hlsl::UniformKind kind, int columns, GLsizei count, const std::vector<float>& v)
-{
+bool UploadVector(GLint loc, hlsl::UniformKind kind, int columns, GLsizei count,
+                  const std::vector<float>& v) {
     if (kind == hlsl::UniformKind::Float) {
         switch (columns) {
         case 1: glUniform1fv(loc, count, v.data()); return true;
@@ -180,8 +160,7 @@ bool UploadVector(GLint loc, hlsl::UniformKind kind, int columns, GLsizei count,
         return false;
     }
     std::vector<GLint> ints;
-    for (float f : v)
-        ints.push_back(kind == hlsl::UniformKind::Bool ? (f != 0.0f ? 1 : 0) : GLint(f));
+    for (float f : v) ints.push_back(kind == hlsl::UniformKind::Bool ? (f != 0.0f ? 1 : 0) : GLint(f));
     switch (columns) {
     case 1: glUniform1iv(loc, count, ints.data()); return true;
     case 2: glUniform2iv(loc, count, ints.data()); return true;
@@ -192,36 +171,33 @@ bool UploadVector(GLint loc, hlsl::UniformKind kind, int columns, GLsizei count,
 }
 
 bool SetUniforms(const hlsl::Effect& effect, const hlsl::PassDesc& pass, const Run& run, GLuint program,
-                 std::string& error)
-{
+                 std::string& error) {
     for (const auto& u : pass.uniforms) {
         const hlsl::ParameterDesc* p = FindParameter(effect, u.parameter);
         if (!p) {
-            error = "pass " + pass.name + " binds uniform " + u.glslName + " to unknown parameter " + u.parameter;
+            error =
+                "pass " + pass.name + " binds uniform " + u.glslName + " to unknown parameter " + u.parameter;
             return false;
         }
         const size_t count = size_t(std::max(p->arraySize, 1));
         const size_t want = size_t(p->rows) * p->columns * count;
         std::vector<float> values = p->initialValue;
         for (const auto& given : run.params)
-            if (given.name == p->name)
-                values = given.values;
-        if (values.empty())
-            values.assign(want, 0.0f);
+            if (given.name == p->name) values = given.values;
+        if (values.empty()) values.assign(want, 0.0f);
         if (values.size() != want) {
-            error = "parameter " + p->name + " takes " + std::to_string(want) + " numbers, got "
-                    + std::to_string(values.size());
+            error = "parameter " + p->name + " takes " + std::to_string(want) + " numbers, got " +
+                    std::to_string(values.size());
             return false;
         }
         const GLint loc = glGetUniformLocation(program, u.glslName.c_str());
-        if (loc < 0)
-            continue;  // unused in the shader and removed by the GL compiler
+        if (loc < 0) continue;  // unused in the shader and removed by the GL compiler
         const bool ok = u.kind == hlsl::UniformKind::Matrix
                             ? UploadMatrix(loc, p->columns, p->rows, GLsizei(count), values.data())
                             : UploadVector(loc, u.kind, p->columns, GLsizei(count), values);
         if (!ok) {
-            error = "cannot upload parameter " + p->name + " (" + std::to_string(p->rows) + "x"
-                    + std::to_string(p->columns) + ")";
+            error = "cannot upload parameter " + p->name + " (" + std::to_string(p->rows) + "x" +
+                    std::to_string(p->columns) + ")";
             return false;
         }
     }
@@ -229,8 +205,7 @@ bool SetUniforms(const hlsl::Effect& effect, const hlsl::PassDesc& pass, const R
 }
 
 bool BindSamplers(const hlsl::Effect& effect, const hlsl::PassDesc& pass, const Run& run, GLuint program,
-                  Objects& objects, std::string& error)
-{
+                  Objects& objects, std::string& error) {
     for (const auto& b : pass.samplers) {
         const hlsl::SamplerDesc* s = FindSampler(effect, b.sampler);
         if (!s) {
@@ -239,10 +214,10 @@ bool BindSamplers(const hlsl::Effect& effect, const hlsl::PassDesc& pass, const 
         }
         const TextureData* data = nullptr;
         for (const auto& t : run.textures)
-            if (t.name == s->texture)
-                data = &t;
+            if (t.name == s->texture) data = &t;
         if (!data) {
-            error = "sampler " + s->name + " reads texture '" + s->texture + "', which the case does not give";
+            error =
+                "sampler " + s->name + " reads texture '" + s->texture + "', which the case does not give";
             return false;
         }
         glActiveTexture(GL_TEXTURE0 + b.unit);
@@ -256,35 +231,30 @@ bool BindSamplers(const hlsl::Effect& effect, const hlsl::PassDesc& pass, const 
         glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, GlAddress(s->addressU));
         glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, GlAddress(s->addressV));
         glSamplerParameteri(sampler, GL_TEXTURE_WRAP_R, GlAddress(s->addressW));
-        const float border[4] = {float((s->borderColor >> 16) & 0xff) / 255.0f,
-                                 float((s->borderColor >> 8) & 0xff) / 255.0f,
-                                 float(s->borderColor & 0xff) / 255.0f,
-                                 float((s->borderColor >> 24) & 0xff) / 255.0f};
+        const float border[4] = {
+            float((s->borderColor >> 16) & 0xff) / 255.0f, float((s->borderColor >> 8) & 0xff) / 255.0f,
+            float(s->borderColor & 0xff) / 255.0f, float((s->borderColor >> 24) & 0xff) / 255.0f};
         glSamplerParameterfv(sampler, GL_TEXTURE_BORDER_COLOR, border);
         glBindSampler(b.unit, sampler);
         const GLint loc = glGetUniformLocation(program, b.glslName.c_str());
-        if (loc >= 0)
-            glUniform1i(loc, b.unit);
+        if (loc >= 0) glUniform1i(loc, b.unit);
     }
     return true;
 }
 
 }  // namespace
 
-bool DrawRun(const hlsl::Effect& effect, const Run& run, std::vector<float>& pixels, std::string& error)
-{
+bool DrawRun(const hlsl::Effect& effect, const Run& run, std::vector<float>& pixels, std::string& error) {
     const hlsl::TechniqueDesc* technique = nullptr;
     for (const auto& t : effect.techniques)
-        if (t.name == run.technique)
-            technique = &t;
+        if (t.name == run.technique) technique = &t;
     if (!technique) {
         error = "no technique " + run.technique;
         return false;
     }
     std::vector<const hlsl::PassDesc*> passes;
     for (const auto& p : technique->passes)
-        if (run.pass.empty() || p.name == run.pass)
-            passes.push_back(&p);
+        if (run.pass.empty() || p.name == run.pass) passes.push_back(&p);
     if (passes.empty()) {
         error = "technique " + run.technique + " has no pass " + (run.pass.empty() ? "at all" : run.pass);
         return false;
@@ -303,20 +273,24 @@ bool DrawRun(const hlsl::Effect& effect, const Run& run, std::vector<float>& pix
     // For a pass with its own vertex shader: the quad over the whole target
     // in Direct3D's clip space (POSITION, row 0 at the top) with TEXCOORD0 =
     // (u, v) from (0, 0) at its top left corner to (1, 1).
-    const float quad[4][8] = {{-1, 1, 0, 1, 0, 0, 0, 1}, {1, 1, 0, 1, 1, 0, 0, 1},
-                              {-1, -1, 0, 1, 0, 1, 0, 1}, {1, -1, 0, 1, 1, 1, 0, 1}};
+    const float quad[4][8] = {{-1, 1, 0, 1, 0, 0, 0, 1},
+                              {1, 1, 0, 1, 1, 0, 0, 1},
+                              {-1, -1, 0, 1, 0, 1, 0, 1},
+                              {1, -1, 0, 1, 1, 1, 0, 1}};
     GLuint buffer = 0;
     glGenBuffers(1, &buffer);
     objects.buffers.push_back(buffer);
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
     glBufferData(GL_ARRAY_BUFFER, sizeof(quad), quad, GL_STATIC_DRAW);
     glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, 8 * sizeof(float), nullptr);
-    glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, 8 * sizeof(float), reinterpret_cast<void*>(4 * sizeof(float)));
+    glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, 8 * sizeof(float),
+                          reinterpret_cast<void*>(4 * sizeof(float)));
     glEnableVertexAttribArray(0);
     glEnableVertexAttribArray(8);
     // For a pass on the fixed vertex stage: the same quad in GL's clip space,
     // so that memory row y of the target gets v = (y + 0.5) / H.
-    const float fixedQuad[4][6] = {{-1, -1, 0, 1, 0, 0}, {1, -1, 0, 1, 1, 0}, {-1, 1, 0, 1, 0, 1}, {1, 1, 0, 1, 1, 1}};
+    const float fixedQuad[4][6] = {
+        {-1, -1, 0, 1, 0, 0}, {1, -1, 0, 1, 1, 0}, {-1, 1, 0, 1, 0, 1}, {1, 1, 0, 1, 1, 1}};
     GLuint fixedVao = 0, fixedBuffer = 0;
     glGenVertexArrays(1, &fixedVao);
     objects.arrays.push_back(fixedVao);
@@ -359,13 +333,13 @@ bool DrawRun(const hlsl::Effect& effect, const Run& run, std::vector<float>& pix
         objects.programs.push_back(program);
         glBindVertexArray(pass->vertexGlsl.empty() ? fixedVao : vao);
         glUseProgram(program);
-        if (!SetUniforms(effect, *pass, run, program, error)
-            || !BindSamplers(effect, *pass, run, program, objects, error))
+        if (!SetUniforms(effect, *pass, run, program, error) ||
+            !BindSamplers(effect, *pass, run, program, objects, error))
             return false;
-        glUniform2f(glGetUniformLocation(program, "kd_pixelSize"), 1.0f / float(run.width), 1.0f / float(run.height));
+        glUniform2f(glGetUniformLocation(program, "kd_pixelSize"), 1.0f / float(run.width),
+                    1.0f / float(run.height));
         glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-        for (const auto& b : pass->samplers)
-            glBindSampler(b.unit, 0);
+        for (const auto& b : pass->samplers) glBindSampler(b.unit, 0);
     }
     pixels.assign(size_t(run.width) * run.height * 4, 0.0f);
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
