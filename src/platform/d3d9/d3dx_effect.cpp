@@ -5,7 +5,6 @@
 
 #include "d3dx_internal.h"
 #include "gl_objects.h"
-#include "texture.h"
 
 namespace kd3d9 {
 
@@ -163,14 +162,16 @@ HRESULT Effect::SetTexture(D3DXHANDLE hParameter, LPDIRECT3DBASETEXTURE9 pTextur
     if (index < 0) return D3DERR_INVALIDCALL;
     Parameter& p = parameters_[static_cast<size_t>(index)];
     if (p.desc.type != hlsl::ParameterType::Texture) return D3DERR_INVALIDCALL;
-    Texture* texture = nullptr;
+    SampledTexture sampled;
     if (pTexture != nullptr) {
-        texture = AsTexture(pTexture);
-        if (texture == nullptr || texture->OwningDevice() != device_) return D3DERR_INVALIDCALL;
-        texture->AddRef();
+        if (!DescribeForSampling(pTexture, &sampled) || sampled.device != device_) return D3DERR_INVALIDCALL;
+        // The kind must be the one the effect's samplers read (a volume for sampler3D, ...).
+        if (p.readAsSeveral || (p.readAs != 0 && p.readAs != sampled.target)) return D3DERR_INVALIDCALL;
+        pTexture->AddRef();
     }
     if (p.texture != nullptr) p.texture->Release();
-    p.texture = texture;
+    p.texture = pTexture;
+    p.sampled = sampled;
     Touch(p);
     return D3D_OK;
 }
@@ -250,10 +251,11 @@ void Effect::BindSamplers(const struct Pass& pass) {
         const Sampler& sampler = samplers_[static_cast<size_t>(slot.sampler)];
         GLuint texture = 0;
         if (sampler.textureParameter >= 0) {
-            const Texture* t = parameters_[static_cast<size_t>(sampler.textureParameter)].texture;
-            if (t != nullptr) texture = t->GlTexture();  // host textures sample as nothing
+            // Host textures sample as nothing, and so does a texture of another kind.
+            const SampledTexture& t = parameters_[static_cast<size_t>(sampler.textureParameter)].sampled;
+            if (t.target == slot.target) texture = t.texture;
         }
-        device_->Gl().BindTexture(slot.unit, texture);
+        device_->Gl().BindTexture(slot.unit, texture, slot.target);
         device_->Gl().BindSampler(slot.unit, sampler.object);
     }
 }

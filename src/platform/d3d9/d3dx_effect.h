@@ -15,10 +15,9 @@
 #include "d3dx9.h"
 #include "device.h"
 #include "hlsl/effect.h"
+#include "texture_storage.h"
 
 namespace kd3d9 {
-
-class Texture;
 
 class Effect final : public ComObject<ID3DXEffect> {
 public:
@@ -42,8 +41,13 @@ public:
 private:
     struct Parameter {
         hlsl::ParameterDesc desc;
-        std::vector<float> values;   // rows x columns x max(arraySize, 1), row-major
-        Texture* texture = nullptr;  // texture parameters: one public reference
+        std::vector<float> values;                 // rows x columns x max(arraySize, 1), row-major
+        IDirect3DBaseTexture9* texture = nullptr;  // texture parameters: one public reference
+        SampledTexture sampled;                    // what `texture` samples as
+        // The GL target the passes' samplers read the parameter through: 0
+        // when none does; a texture of another kind is refused.
+        GLenum readAs = 0;
+        bool readAsSeveral = false;  // samplers of different kinds: only null is accepted
         unsigned long version = 1;
     };
     struct UniformSlot {
@@ -55,6 +59,7 @@ private:
     struct SamplerSlot {
         int unit = 0;
         int sampler = -1;
+        GLenum target = GL_TEXTURE_2D;  // of the GLSL sampler
     };
     struct StateSlot {
         D3DRENDERSTATETYPE state;
@@ -86,6 +91,7 @@ private:
     int FindTechnique(D3DXHANDLE handle) const;
     bool IsNumeric(const Parameter& p) const;
     void Touch(Parameter& p) { p.version = ++changes_; }
+    void NoteTextureReads();
     void BindSamplers(const Pass& pass);
     void UploadUniforms(Pass& pass);
 

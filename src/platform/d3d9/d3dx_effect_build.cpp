@@ -102,6 +102,16 @@ GLuint CompileStage(GLenum type, const std::string& glsl, const std::string& wha
     return 0;
 }
 
+// The GL target of a GLSL sampler of the compiler's dimension (1, 2, 3, 4 for cube).
+GLenum SamplerTarget(int dimension) {
+    switch (dimension) {
+    case 1: return GL_TEXTURE_1D;
+    case 3: return GL_TEXTURE_3D;
+    case 4: return GL_TEXTURE_CUBE_MAP;
+    default: return GL_TEXTURE_2D;
+    }
+}
+
 bool MatrixShapeSupported(int rows, int columns) {
     return rows >= 2 && rows <= 4 && columns >= 2 && columns <= 4;
 }
@@ -164,11 +174,26 @@ bool Effect::Build(const hlsl::Effect& desc, const std::string& fileName, std::s
         }
         techniques_.push_back(std::move(t));
     }
+    NoteTextureReads();
     // Never more saved states than named ones: BeginPass then cannot run out of memory.
     savedStates_.reserve(std::size(kNamedStates));
     // The first technique is current until the application picks one.
     if (!techniques_.empty()) current_ = 0;
     return errors.size() == errorsBefore;
+}
+
+void Effect::NoteTextureReads() {
+    for (const Technique& t : techniques_)
+        for (const Pass& pass : t.passes)
+            for (const SamplerSlot& slot : pass.samplers) {
+                const int index = samplers_[static_cast<size_t>(slot.sampler)].textureParameter;
+                if (index < 0) continue;
+                Parameter& p = parameters_[static_cast<size_t>(index)];
+                // A one-dimensional sampler reads a 2D texture, as in Direct3D 9.
+                const GLenum target = slot.target == GL_TEXTURE_1D ? GL_TEXTURE_2D : slot.target;
+                if (p.readAs != 0 && p.readAs != target) p.readAsSeveral = true;
+                p.readAs = target;
+            }
 }
 
 bool Effect::LinkPass(const hlsl::PassDesc& desc, const std::string& where, struct Pass& pass,
@@ -226,6 +251,7 @@ bool Effect::LinkPass(const hlsl::PassDesc& desc, const std::string& where, stru
     for (const hlsl::SamplerBinding& sb : desc.samplers) {
         SamplerSlot slot;
         slot.unit = sb.unit;
+        slot.target = SamplerTarget(sb.dimension);
         for (size_t i = 0; i < samplers_.size(); ++i)
             if (samplers_[i].name == sb.sampler) slot.sampler = static_cast<int>(i);
         if (slot.sampler < 0 || sb.unit < 0 || sb.unit >= kTextureUnits) {

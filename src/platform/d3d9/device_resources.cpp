@@ -1,9 +1,11 @@
 // Texture and query creation, and the whole-level copies between host and
 // device memory.
+#include "cube_texture.h"
 #include "device.h"
 #include "gl_objects.h"
 #include "query.h"
 #include "texture.h"
+#include "volume_texture.h"
 
 namespace kd3d9 {
 
@@ -28,6 +30,29 @@ HRESULT Device::CreateTexture(UINT Width, UINT Height, UINT Levels, DWORD Usage,
     Texture* texture = nullptr;
     const HRESULT hr = Texture::Create(this, Width, Height, Usage, Format, Pool, false, &texture);
     if (SUCCEEDED(hr)) *ppTexture = texture;
+    return hr;
+}
+
+HRESULT Device::CreateVolumeTexture(UINT Width, UINT Height, UINT Depth, UINT Levels, DWORD Usage,
+                                    D3DFORMAT Format, D3DPOOL Pool, IDirect3DVolumeTexture9** ppVolumeTexture,
+                                    HANDLE* pSharedHandle) {
+    if (ppVolumeTexture == nullptr) return D3DERR_INVALIDCALL;
+    *ppVolumeTexture = nullptr;
+    if (Levels > 1 || pSharedHandle != nullptr) return D3DERR_INVALIDCALL;
+    VolumeTexture* texture = nullptr;
+    const HRESULT hr = VolumeTexture::Create(this, Width, Height, Depth, Usage, Format, Pool, &texture);
+    if (SUCCEEDED(hr)) *ppVolumeTexture = texture;
+    return hr;
+}
+
+HRESULT Device::CreateCubeTexture(UINT EdgeLength, UINT Levels, DWORD Usage, D3DFORMAT Format, D3DPOOL Pool,
+                                  IDirect3DCubeTexture9** ppCubeTexture, HANDLE* pSharedHandle) {
+    if (ppCubeTexture == nullptr) return D3DERR_INVALIDCALL;
+    *ppCubeTexture = nullptr;
+    if (Levels > 1 || pSharedHandle != nullptr) return D3DERR_INVALIDCALL;
+    CubeTexture* texture = nullptr;
+    const HRESULT hr = CubeTexture::Create(this, EdgeLength, Usage, Format, Pool, &texture);
+    if (SUCCEEDED(hr)) *ppCubeTexture = texture;
     return hr;
 }
 
@@ -58,12 +83,13 @@ HRESULT Device::UpdateTexture(IDirect3DBaseTexture9* pSourceTexture,
     ClearGlErrors();
     // Unit 0 may carry a pass's texture: it gets it back after the upload.
     const GLuint passTexture = gl_.BoundTexture(0);
+    const GLenum passTarget = gl_.BoundTarget(0);
     gl_.BindTexture(0, dst->GlTexture());
     glPixelStorei(GL_UNPACK_ROW_LENGTH, static_cast<GLint>(src->HostPitch() / f.bytesPerPixel));
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, static_cast<GLsizei>(src->Width()),
                     static_cast<GLsizei>(src->Height()), f.pixelFormat, f.pixelType, src->HostRows());
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    gl_.BindTexture(0, passTexture);
+    gl_.BindTexture(0, passTexture, passTarget);
     const GLenum error = glGetError();
     if (error == GL_OUT_OF_MEMORY) return D3DERR_OUTOFVIDEOMEMORY;
     return error == GL_NO_ERROR ? D3D_OK : E_FAIL;

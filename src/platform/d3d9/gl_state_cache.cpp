@@ -8,14 +8,16 @@ void GlStateCache::UseProgram(GLuint program) {
     program_ = program;
 }
 
-void GlStateCache::BindTexture(int unit, GLuint texture) {
+void GlStateCache::BindTexture(int unit, GLuint texture, GLenum target) {
     if (unit != activeUnit_) {
         glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
         activeUnit_ = unit;
     }
-    if (textures_[unit] == texture) return;
-    glBindTexture(GL_TEXTURE_2D, texture);
+    if (textures_[unit] == texture && targets_[unit] == target) return;
+    if (targets_[unit] != target && textures_[unit] != 0) glBindTexture(targets_[unit], 0);
+    glBindTexture(target, texture);
     textures_[unit] = texture;
+    targets_[unit] = target;
 }
 
 void GlStateCache::BindSampler(int unit, GLuint sampler) {

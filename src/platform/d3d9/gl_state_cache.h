@@ -11,8 +11,11 @@ constexpr int kTextureUnits = 16;
 class GlStateCache {
 public:
     void UseProgram(GLuint program);
-    void BindTexture(int unit, GLuint texture);
+    // Leaves `unit` active. A unit holds one texture of one target: binding
+    // another target first unbinds the old one, so no unit serves two kinds.
+    void BindTexture(int unit, GLuint texture, GLenum target = GL_TEXTURE_2D);
     GLuint BoundTexture(int unit) const { return textures_[unit]; }
+    GLenum BoundTarget(int unit) const { return targets_[unit]; }
     void BindSampler(int unit, GLuint sampler);
     void BindDrawFramebuffer(GLuint framebuffer);
     void BindVertexArray(GLuint vertexArray);
@@ -27,6 +30,10 @@ private:
     GLuint vertexArray_ = 0;
     int activeUnit_ = 0;
     GLuint textures_[kTextureUnits] = {};
+    GLenum targets_[kTextureUnits] = {GL_TEXTURE_2D, GL_TEXTURE_2D, GL_TEXTURE_2D, GL_TEXTURE_2D,
+                                      GL_TEXTURE_2D, GL_TEXTURE_2D, GL_TEXTURE_2D, GL_TEXTURE_2D,
+                                      GL_TEXTURE_2D, GL_TEXTURE_2D, GL_TEXTURE_2D, GL_TEXTURE_2D,
+                                      GL_TEXTURE_2D, GL_TEXTURE_2D, GL_TEXTURE_2D, GL_TEXTURE_2D};
     GLuint samplers_[kTextureUnits] = {};
 };
 

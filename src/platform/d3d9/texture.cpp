@@ -66,6 +66,7 @@ HRESULT Texture::InitDeviceMemory() {
     ClearGlErrors();
     texture_ = GenTexture();
     const GLuint passTexture = device_->Gl().BoundTexture(0);
+    const GLenum passTarget = device_->Gl().BoundTarget(0);
     device_->Gl().BindTexture(0, texture_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
@@ -74,7 +75,7 @@ HRESULT Texture::InitDeviceMemory() {
     glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, format_->swizzle);
     glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format_->internalFormat), static_cast<GLsizei>(width_),
                  static_cast<GLsizei>(height_), 0, format_->pixelFormat, format_->pixelType, nullptr);
-    device_->Gl().BindTexture(0, passTexture);
+    device_->Gl().BindTexture(0, passTexture, passTarget);
     GLenum error = glGetError();
     if (error == GL_OUT_OF_MEMORY) return D3DERR_OUTOFVIDEOMEMORY;
     if (error != GL_NO_ERROR) return E_FAIL;
