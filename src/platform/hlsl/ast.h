@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "diagnostics.h"
+#include "operators.h"
 #include "types.h"
 
 namespace hlsl {
@@ -37,10 +38,10 @@ enum class ExprKind : uint8_t {
     BoolLit,
     StringLit,    // name holds the text
     Name,         // name, resolved to var
-    Unary,        // op args[0]; "++"/"--" prefix
-    Postfix,      // args[0] op ("++"/"--")
+    Unary,        // op args[0]; Add/Sub: the sign; Increment/Decrement: prefix
+    Postfix,      // args[0] op (Increment/Decrement)
     Binary,       // args[0] op args[1]
-    Assign,       // args[0] op args[1], op "=", "+=", ...
+    Assign,       // args[0] op args[1], op Assign, AddAssign, ...
     Conditional,  // args[0] ? args[1] : args[2]
     Call,         // name(args); resolved to function or intrinsic
     Construct,    // type(args)
@@ -55,7 +56,8 @@ enum class ExprKind : uint8_t {
 struct Expr {
     ExprKind kind = ExprKind::Error;
     Loc loc;
-    std::string name;  // operator, identifier, member or function name
+    std::string name;  // identifier, member or function name
+    Op op = Op::None;  // Unary, Postfix, Binary, Assign
     std::vector<Expr*> args;
     int height = 1;     // levels of the tree below and including this node
     Type type;          // checked type (for Construct/Cast: the target type from the parser)

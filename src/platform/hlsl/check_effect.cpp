@@ -86,7 +86,71 @@ bool IsVertexProfile(const std::string& p) {
            p.rfind("vs_4_0_level_9_", 0) == 0;
 }
 
+// Whether `e` is an input of `entry` (a varying parameter or a member of
+// one), and the semantic it carries: the parameter's own, or that of the
+// innermost structure member that has one.
+bool InputOf(const Expr* e, const Function* entry, std::string& semantic) {
+    if (e->kind == ExprKind::Name) {
+        const Var* v = e->var;
+        if (!v || v->storage != Storage::Param || v->isUniform || v->dir == ParamDir::Out ||
+            std::find(entry->params.begin(), entry->params.end(), v) == entry->params.end())
+            return false;
+        semantic = v->semantic;
+        return true;
+    }
+    if (e->kind != ExprKind::Member || e->field < 0 || !e->args[0]->type.structDef) return false;
+    if (!InputOf(e->args[0], entry, semantic)) return false;
+    const std::string& own = e->args[0]->type.structDef->fields[static_cast<size_t>(e->field)].semantic;
+    if (!own.empty()) semantic = own;
+    return true;
+}
+
+// The position inputs: POSITION, which a pixel shader before ps_3_0 may
+// declare (in a structure shared with the vertex shader) but not read, and
+// VPOS, which only ps_3_0 has.
+bool IsPositionSemantic(const std::string& semantic) {
+    std::string s = Lower(semantic);
+    if (!s.empty() && s.back() == '0') s.pop_back();
+    return s == "position" || s == "vpos";
+}
+
+template <typename Visit>
+void VisitExprs(const Expr* e, const Visit& visit) {
+    if (!e) return;
+    visit(e);
+    for (const Expr* a : e->args) VisitExprs(a, visit);
+}
+
+template <typename Visit>
+void VisitExprs(const Stmt* s, const Visit& visit) {
+    if (!s) return;
+    for (const Stmt* b : s->body) VisitExprs(b, visit);
+    for (const Var* v : s->decls) VisitExprs(v->init, visit);
+    VisitExprs(s->expr, visit);
+    VisitExprs(s->init, visit);
+    VisitExprs(s->step, visit);
+    VisitExprs(s->then, visit);
+    VisitExprs(s->otherwise, visit);
+}
+
 }  // namespace
+
+// Reads of POSITION or VPOS in a pixel entry of a profile before ps_3_0.
+// A plain assignment to such an input is no read; reads in called
+// functions (the input passed on whole) are not followed.
+void Checker::CheckPixelInputs(const Function* entry, const std::string& profile) {
+    entry = entry->definition ? entry->definition : entry;
+    const Expr* written = nullptr;  // visited right after its assignment
+    VisitExprs(entry->body, [&](const Expr* e) {
+        bool isWritten = e == written;
+        if (e->kind == ExprKind::Assign && e->op == Op::Assign) written = e->args[0];
+        std::string semantic;
+        if (isWritten || !InputOf(e, entry, semantic) || !IsPositionSemantic(semantic)) return;
+        Error(e->loc, code::InvalidInputSemantic,
+              "invalid " + profile + " input semantic '" + semantic +
+                  "': the pixel position can be read from VPOS in ps_3_0 only");
+    });
+}
 
 // The global shader variable that `PixelShader = (ps);` names.
 const StateAssignment* Checker::ShaderVar(const StateAssignment& ref) {
@@ -158,7 +222,8 @@ void Checker::CheckPass(Pass& p) {
               "'" + pixel->profile + "': unsupported pixel shader profile (ps_2_0, ps_2_a, ps_2_b, ps_3_0)");
         return;
     }
-    CheckPassShader(*pixel, p.pixel);
+    if (CheckPassShader(*pixel, p.pixel) && pixel->profile != "ps_3_0")
+        CheckPixelInputs(p.pixel.entry, pixel->profile);
 }
 
 // Finds the entry point of `compile profile f(args)` among the overloads of

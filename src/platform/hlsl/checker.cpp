@@ -28,11 +28,11 @@ int Rank(Base b) {
     }
 }
 
-bool IsComparison(const std::string& op) {
-    return op == "<" || op == ">" || op == "<=" || op == ">=" || op == "==" || op == "!=";
+bool IsComparison(Op op) {
+    return KindOf(op) == OpKind::Comparison;
 }
-bool IsBitwise(const std::string& op) {
-    return op == "&" || op == "|" || op == "^" || op == "<<" || op == ">>";
+bool IsBitwise(Op op) {
+    return KindOf(op) == OpKind::Bitwise;
 }
 
 // `.xyzw`/`.rgba` on a vector or scalar of `count` components.
@@ -297,28 +297,29 @@ Expr* Checker::CheckUnary(Expr* e) {
     Expr*& a = e->args[0];
     a = CheckExpr(a);
     if (a->type.IsError()) return Fail(e);
-    const std::string& op = e->name;
+    Op op = e->op;
     if (!a->type.IsNumeric()) {
-        Error(e->loc, code::CannotConvert, Quote(op) + ": no operator for '" + TypeName(a->type) + "'");
+        Error(e->loc, code::CannotConvert,
+              Quote(Spelling(op)) + ": no operator for '" + TypeName(a->type) + "'");
         return Fail(e);
     }
-    if (op == "!") {
+    if (op == Op::Not) {
         a = Coerce(a, a->type.WithBase(Base::Bool));
         e->type = a->type;
-    } else if (op == "~") {
+    } else if (op == Op::BitNot) {
         if (a->type.base == Base::Float) {
             Error(e->loc, code::CannotConvert, "'~': int or unsigned int type required");
             return Fail(e);
         }
         if (a->type.base == Base::Bool) a = Coerce(a, a->type.WithBase(Base::Int));
         e->type = a->type;
-    } else if (op == "++" || op == "--") {
+    } else if (op == Op::Increment || op == Op::Decrement) {
         if (!a->lvalue) {
-            Error(StartLoc(a), code::ConstLValue, Quote(op) + ": l-value specifies const object");
+            Error(StartLoc(a), code::ConstLValue, Quote(Spelling(op)) + ": l-value specifies const object");
             return Fail(e);
         }
         if (a->type.base == Base::Bool) {
-            Error(e->loc, code::CannotConvert, Quote(op) + ": no operator for 'bool'");
+            Error(e->loc, code::CannotConvert, Quote(Spelling(op)) + ": no operator for 'bool'");
             return Fail(e);
         }
         e->type = a->type;
@@ -338,24 +339,25 @@ Expr* Checker::CheckBinary(Expr* e) {
     Expr*& b = e->args[1];
     a = CheckExpr(a);
     b = CheckExpr(b);
-    const std::string& op = e->name;
-    Type t = Common(a->type, b->type, e->loc, op.c_str());
+    Op op = e->op;
+    Type t = Common(a->type, b->type, e->loc, Spelling(op));
     if (t.IsError()) return Fail(e);
-    if (op == "&&" || op == "||") {
+    if (KindOf(op) == OpKind::Logical) {
         t.base = Base::Bool;
     } else if (IsComparison(op)) {
         // operands in their common type, result bool of the same shape
     } else if (IsBitwise(op)) {
         if (t.base == Base::Float) {
-            Error(e->loc, code::CannotConvert, Quote(op) + ": int or unsigned int type required");
+            Error(e->loc, code::CannotConvert, Quote(Spelling(op)) + ": int or unsigned int type required");
             return Fail(e);
         }
         if (t.base == Base::Bool) t.base = Base::Int;
     } else if (t.base == Base::Bool) {
         t.base = Base::Int;
     }
-    if (t.shape == Shape::Matrix && (t.base != Base::Float || IsComparison(op) || op == "%")) {
-        Error(e->loc, code::NotSupported, Quote(op) + " on '" + TypeName(t) + "' matrices is not supported");
+    if (t.shape == Shape::Matrix && (t.base != Base::Float || IsComparison(op) || op == Op::Mod)) {
+        Error(e->loc, code::NotSupported,
+              Quote(Spelling(op)) + " on '" + TypeName(t) + "' matrices is not supported");
         return Fail(e);
     }
     a = Coerce(a, t);
@@ -371,20 +373,20 @@ Expr* Checker::CheckAssign(Expr* e) {
     b = CheckExpr(b);
     if (a->type.IsError() || b->type.IsError()) return Fail(e);
     if (!a->lvalue) {
-        Error(StartLoc(a), code::ConstLValue, Quote(e->name) + ": l-value specifies const object");
+        Error(StartLoc(a), code::ConstLValue, Quote(Spelling(e->op)) + ": l-value specifies const object");
         return Fail(e);
     }
-    if (e->name != "=") {
-        std::string op = e->name.substr(0, e->name.size() - 1);
-        Type t = Common(a->type, b->type, e->loc, e->name.c_str());
+    if (e->op != Op::Assign) {
+        Op op = Info(e->op).binary;
+        Type t = Common(a->type, b->type, e->loc, Spelling(e->op));
         if (t.IsError()) return Fail(e);
         if ((IsBitwise(op) && (t.base == Base::Float)) || a->type.base == Base::Bool) {
             Error(e->loc, code::CannotConvert,
-                  Quote(e->name) + ": no operator for '" + TypeName(a->type) + "'");
+                  Quote(Spelling(e->op)) + ": no operator for '" + TypeName(a->type) + "'");
             return Fail(e);
         }
-        if (a->type.shape == Shape::Matrix && (a->type.base != Base::Float || op == "%")) {
-            Error(e->loc, code::NotSupported, Quote(e->name) + " on matrices is not supported");
+        if (a->type.shape == Shape::Matrix && (a->type.base != Base::Float || op == Op::Mod)) {
+            Error(e->loc, code::NotSupported, Quote(Spelling(e->op)) + " on matrices is not supported");
             return Fail(e);
         }
         // a op= b is a = (type of a)(a op b): the operation runs in the

@@ -70,6 +70,7 @@ private:
     void CheckRegister(const Var& v, std::vector<std::string>& taken);
     void CheckPass(Pass& p);
     bool CheckPassShader(const StateAssignment& a, PassShader& out);
+    void CheckPixelInputs(const Function* entry, const std::string& profile);
     const StateAssignment* ShaderVar(const StateAssignment& ref);
 
     void Error(Loc at, const char* code, const std::string& text) { diag_.Error(at, code, text); }

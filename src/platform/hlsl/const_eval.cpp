@@ -81,11 +81,11 @@ bool Checker::ConstValue(const Expr* e, std::vector<double>& out) const {
         return true;
     }
     case ExprKind::Unary: {
-        if (e->name == "++" || e->name == "--" || !ConstValue(e->args[0], out)) return false;
+        if (e->op == Op::Increment || e->op == Op::Decrement || !ConstValue(e->args[0], out)) return false;
         for (double& x : out) {
-            if (e->name == "-") x = ToBase(-x, t.base);
-            if (e->name == "!") x = x == 0;
-            if (e->name == "~")
+            if (e->op == Op::Sub) x = ToBase(-x, t.base);
+            if (e->op == Op::Not) x = x == 0;
+            if (e->op == Op::BitNot)
                 x = t.base == Base::Uint ? static_cast<double>(~static_cast<uint32_t>(x))
                                          : static_cast<double>(~static_cast<int32_t>(x));
         }
@@ -95,56 +95,43 @@ bool Checker::ConstValue(const Expr* e, std::vector<double>& out) const {
         std::vector<double> b;
         if (!ConstValue(e->args[0], out) || !ConstValue(e->args[1], b) || out.size() != b.size())
             return false;
-        const std::string& op = e->name;
         Base opBase = e->args[0]->type.base;
         for (size_t i = 0; i < out.size(); ++i) {
             double x = out[i], y = b[i], r = 0;
-            if (op == "+")
-                r = x + y;
-            else if (op == "-")
-                r = x - y;
-            else if (op == "*")
-                r = x * y;
-            else if (op == "/") {
+            int64_t xi = static_cast<int64_t>(x), yi = static_cast<int64_t>(y);
+            switch (e->op) {
+            case Op::Add: r = x + y; break;
+            case Op::Sub: r = x - y; break;
+            case Op::Mul: r = x * y; break;
+            case Op::Div: {
                 if (opBase != Base::Float && y == 0) return false;
                 // Integers are floats in shader models 2 and 3.
                 double q = static_cast<float>(x) / static_cast<float>(y);
                 r = opBase == Base::Float ? q : std::trunc(q);
-            } else if (op == "%") {
+                break;
+            }
+            case Op::Mod:
                 if (y == 0) return false;
                 r = std::fmod(static_cast<float>(x), static_cast<float>(y));
-            } else if (op == "<")
-                r = x < y;
-            else if (op == ">")
-                r = x > y;
-            else if (op == "<=")
-                r = x <= y;
-            else if (op == ">=")
-                r = x >= y;
-            else if (op == "==")
-                r = x == y;
-            else if (op == "!=")
-                r = x != y;
-            else if (op == "&&")
-                r = x != 0 && y != 0;
-            else if (op == "||")
-                r = x != 0 || y != 0;
-            else {
-                int64_t xi = static_cast<int64_t>(x), yi = static_cast<int64_t>(y);
-                if (op == "&")
-                    r = static_cast<double>(xi & yi);
-                else if (op == "|")
-                    r = static_cast<double>(xi | yi);
-                else if (op == "^")
-                    r = static_cast<double>(xi ^ yi);
-                else if (op == "<<")
-                    r = yi < 0 || yi > 31
-                            ? 0
-                            : static_cast<double>(static_cast<int32_t>(static_cast<uint32_t>(xi) << yi));
-                else if (op == ">>")
-                    r = yi < 0 || yi > 31 ? 0 : static_cast<double>(xi >> yi);
-                else
-                    return false;
+                break;
+            case Op::Less: r = x < y; break;
+            case Op::Greater: r = x > y; break;
+            case Op::LessEqual: r = x <= y; break;
+            case Op::GreaterEqual: r = x >= y; break;
+            case Op::Equal: r = x == y; break;
+            case Op::NotEqual: r = x != y; break;
+            case Op::LogicalAnd: r = x != 0 && y != 0; break;
+            case Op::LogicalOr: r = x != 0 || y != 0; break;
+            case Op::BitAnd: r = static_cast<double>(xi & yi); break;
+            case Op::BitOr: r = static_cast<double>(xi | yi); break;
+            case Op::BitXor: r = static_cast<double>(xi ^ yi); break;
+            case Op::ShiftLeft:
+                r = yi < 0 || yi > 31
+                        ? 0
+                        : static_cast<double>(static_cast<int32_t>(static_cast<uint32_t>(xi) << yi));
+                break;
+            case Op::ShiftRight: r = yi < 0 || yi > 31 ? 0 : static_cast<double>(xi >> yi); break;
+            default: return false;
             }
             out[i] = ToBase(r, t.base);
         }

@@ -8,6 +8,9 @@
 //   inputs   in vec4 kd_TEXCOORD0 .. kd_TEXCOORD7  (TEXCOORDn; unused ones are (0,0,0,1))
 //            in vec4 kd_COLOR0, kd_COLOR1          (diffuse (1,1,1,1), specular (0,0,0,0))
 //   outputs  layout(location = n) out vec4 kd_TARGETn  (render target n; COLORn semantic)
+// ps_3_0's VPOS is gl_FragCoord.xy - 0.5: the pixel's column and memory row,
+// (0, 0) at the top left as the stand-in stores rows. A POSITION input reads
+// zero; before ps_3_0 the checker refuses to read it (X4502).
 //
 // A pass's own vertex shader (vertexGlsl) writes those kd_TEXCOORDn and
 // kd_COLORn by output semantic and gl_Position from POSITION, turned from

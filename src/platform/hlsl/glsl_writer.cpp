@@ -224,7 +224,7 @@ private:
 
     std::string Emit(const Expr* e);
     std::string EmitBinary(const Expr* e);
-    std::string BinaryText(const std::string& op, const std::string& a, const std::string& b, const Type& t);
+    std::string BinaryText(Op op, const std::string& a, const std::string& b, const Type& t);
     std::string EmitIntrinsic(const Expr* e);
     std::string EmitTextureLookup(const Expr* e);
     std::string EmitMember(const Expr* e);
@@ -363,21 +363,21 @@ std::string Writer::Emit(const Expr* e) {
     case ExprKind::Name: return VarName(e->var);
     case ExprKind::Unary: {
         std::string a = Emit(e->args[0]);
-        if (e->name == "!" && e->type.shape == Shape::Vector && e->type.cols > 1) return "not(" + a + ")";
-        return "(" + e->name + a + ")";
+        if (e->op == Op::Not && e->type.shape == Shape::Vector && e->type.cols > 1) return "not(" + a + ")";
+        return "(" + std::string(Spelling(e->op)) + a + ")";
     }
-    case ExprKind::Postfix: return "(" + Emit(e->args[0]) + e->name + ")";
+    case ExprKind::Postfix: return "(" + Emit(e->args[0]) + Spelling(e->op) + ")";
     case ExprKind::Binary: return EmitBinary(e);
     case ExprKind::Assign: {
         std::string a = Emit(e->args[0]), b = Emit(e->args[1]);
-        if (e->name == "=") return "(" + a + " = " + b + ")";
-        std::string op = e->name.substr(0, e->name.size() - 1);
+        if (e->op == Op::Assign) return "(" + a + " = " + b + ")";
+        Op op = Info(e->op).binary;
         const Type& lhs = e->type;
         const Type& opType = e->args[1]->type;
-        bool special = (op == "*" && lhs.shape == Shape::Matrix) ||
-                       (opType.base == Base::Int && (op == "/" || op == "%")) ||
-                       (op == "%" && opType.base == Base::Float);
-        if (!special && opType.base == lhs.base) return "(" + a + " " + e->name + " " + b + ")";
+        bool special = (op == Op::Mul && lhs.shape == Shape::Matrix) ||
+                       (opType.base == Base::Int && (op == Op::Div || op == Op::Mod)) ||
+                       (op == Op::Mod && opType.base == Base::Float);
+        if (!special && opType.base == lhs.base) return "(" + a + " " + Spelling(e->op) + " " + b + ")";
         std::string value = BinaryText(op, Convert(a, lhs, opType), b, opType);
         return "(" + a + " = " + Convert(value, opType, lhs) + ")";
     }
@@ -420,26 +420,29 @@ std::string Writer::Emit(const Expr* e) {
 }
 
 std::string Writer::EmitBinary(const Expr* e) {
-    return BinaryText(e->name, Emit(e->args[0]), Emit(e->args[1]), e->args[0]->type);
+    return BinaryText(e->op, Emit(e->args[0]), Emit(e->args[1]), e->args[0]->type);
 }
 
 // `a op b` with HLSL's meaning, both operands of type `t`.
-std::string Writer::BinaryText(const std::string& op, const std::string& a, const std::string& b,
-                               const Type& t) {
+std::string Writer::BinaryText(Op op, const std::string& a, const std::string& b, const Type& t) {
     bool vector = t.shape == Shape::Vector && t.cols > 1;
-    if (op == "&&" || op == "||")
-        return ComponentWise(op == "&&" ? "kd_and" : "kd_or", t, {t, t}, op == "&&" ? "a && b" : "a || b") +
-               "(" + a + ", " + b + ")";
-    if (vector) {
-        static const std::map<std::string, std::string> cmp = {
-            {"<", "lessThan"},          {">", "greaterThan"}, {"<=", "lessThanEqual"},
-            {">=", "greaterThanEqual"}, {"==", "equal"},      {"!=", "notEqual"}};
-        auto it = cmp.find(op);
-        if (it != cmp.end()) return it->second + "(" + a + ", " + b + ")";
+    if (KindOf(op) == OpKind::Logical) {
+        bool andOp = op == Op::LogicalAnd;
+        return ComponentWise(andOp ? "kd_and" : "kd_or", t, {t, t}, andOp ? "a && b" : "a || b") + "(" + a +
+               ", " + b + ")";
     }
-    if (op == "*" && t.shape == Shape::Matrix && !Degenerate(t))
+    if (vector && KindOf(op) == OpKind::Comparison) {
+        const char* f = op == Op::Less           ? "lessThan"
+                        : op == Op::Greater      ? "greaterThan"
+                        : op == Op::LessEqual    ? "lessThanEqual"
+                        : op == Op::GreaterEqual ? "greaterThanEqual"
+                        : op == Op::Equal        ? "equal"
+                                                 : "notEqual";
+        return std::string(f) + "(" + a + ", " + b + ")";
+    }
+    if (op == Op::Mul && t.shape == Shape::Matrix && !Degenerate(t))
         return "matrixCompMult(" + a + ", " + b + ")";
-    if (t.base == Base::Int && (op == "/" || op == "%")) {
+    if (t.base == Base::Int && (op == Op::Div || op == Op::Mod)) {
         // Shader models 2 and 3 keep integers in float registers: the
         // quotient is a float one truncated toward zero, and the remainder
         // is taken in float (16777217 % 10 is 6).
@@ -448,12 +451,13 @@ std::string Writer::BinaryText(const std::string& op, const std::string& a, cons
             "int kd_idiv(int a, int b) { if (b == 0) return -1; return int(trunc(float(a) / float(b))); }\n"
             "int kd_imod(int a, int b) { if (b == 0) return -1; float x = float(a), y = float(b); "
             "return int(x - y * trunc(x / y)); }\n");
-        if (op == "/") return ComponentWise("kd_div", t, {t, t}, "kd_idiv(a, b)") + "(" + a + ", " + b + ")";
+        if (op == Op::Div)
+            return ComponentWise("kd_div", t, {t, t}, "kd_idiv(a, b)") + "(" + a + ", " + b + ")";
         return ComponentWise("kd_mod", t, {t, t}, "kd_imod(a, b)") + "(" + a + ", " + b + ")";
     }
-    if (op == "%" && t.base == Base::Float)
+    if (op == Op::Mod && t.base == Base::Float)
         return ComponentWise("kd_fmod", t, {t, t}, "a - b * trunc(a / b)") + "(" + a + ", " + b + ")";
-    return "(" + a + " " + op + " " + b + ")";
+    return "(" + a + " " + Spelling(op) + " " + b + ")";
 }
 
 std::string Writer::EmitMember(const Expr* e) {

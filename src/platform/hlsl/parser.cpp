@@ -909,20 +909,16 @@ private:
         return e;
     }
 
-    static bool IsAssignOp(const Token& t) {
-        static const std::unordered_set<std::string> ops = {
-            "=", "+=", "-=", "*=", "/=", "%=", "&=", "|=", "^=", "<<=", ">>="};
-        return t.kind == TokKind::Punct && ops.count(t.text);
-    }
+    static Op OpOf(const Token& t) { return t.kind == TokKind::Punct ? FindOp(t.text) : Op::None; }
 
     // assignment := conditional [ assign_op assignment ]
     Expr* Assignment() {
         Depth d(*this);
         Expr* lhs = Conditional();
-        if (IsAssignOp(Tok())) {
-            const Token& op = Next();
-            Expr* e = m_.NewExpr(ExprKind::Assign, op.loc);
-            e->name = op.text;
+        Op op = OpOf(Tok());
+        if (KindOf(op) == OpKind::Assign) {
+            Expr* e = m_.NewExpr(ExprKind::Assign, Next().loc);
+            e->op = op;
             e->args = {lhs, Assignment()};
             return Sized(e);
         }
@@ -943,25 +939,16 @@ private:
         return c;
     }
 
-    static int Precedence(const Token& t) {
-        if (t.kind != TokKind::Punct) return -1;
-        static const std::unordered_map<std::string, int> p = {
-            {"||", 1}, {"&&", 2}, {"|", 3},  {"^", 4},  {"&", 5}, {"==", 6}, {"!=", 6}, {"<", 7},  {">", 7},
-            {"<=", 7}, {">=", 7}, {"<<", 8}, {">>", 8}, {"+", 9}, {"-", 9},  {"*", 10}, {"/", 10}, {"%", 10}};
-        auto it = p.find(t.text);
-        return it == p.end() ? -1 : it->second;
-    }
-
     // binary(n) := unary { op_of_precedence_at_least_n binary(precedence + 1) }
     // precedence, low to high: || && | ^ & (== !=) (< > <= >=) (<< >>) (+ -) (* / %)
     Expr* Binary(int minPrec) {
         Expr* lhs = Unary();
         while (true) {
-            int p = Precedence(Tok());
-            if (p < minPrec) return lhs;
-            const Token& op = Next();
-            Expr* e = m_.NewExpr(ExprKind::Binary, op.loc);
-            e->name = op.text;
+            Op op = OpOf(Tok());
+            int p = Info(op).precedence;
+            if (p == 0 || p < minPrec) return lhs;
+            Expr* e = m_.NewExpr(ExprKind::Binary, Next().loc);
+            e->op = op;
             e->args = {lhs, Binary(p + 1)};
             lhs = Sized(e);
         }
@@ -970,11 +957,12 @@ private:
     // unary := ('+' | '-' | '!' | '~' | '++' | '--') unary | '(' type [ '[' integer ']' ] ')' unary | postfix
     Expr* Unary() {
         const Token& t = Tok();
-        if (t.Is("+") || t.Is("-") || t.Is("!") || t.Is("~") || t.Is("++") || t.Is("--")) {
+        Op op = OpOf(t);
+        if (op == Op::Add || op == Op::Sub || KindOf(op) == OpKind::Unary) {
             Depth d(*this);
             ++p_;
             Expr* e = m_.NewExpr(ExprKind::Unary, t.loc);
-            e->name = t.text;
+            e->op = op;
             e->args = {Unary()};
             return Sized(e);
         }
@@ -1020,7 +1008,7 @@ private:
             } else if (t.Is("++") || t.Is("--")) {
                 ++p_;
                 Expr* pf = m_.NewExpr(ExprKind::Postfix, t.loc);
-                pf->name = t.text;
+                pf->op = t.Is("++") ? Op::Increment : Op::Decrement;
                 pf->args = {e};
                 e = Sized(pf);
             } else {
