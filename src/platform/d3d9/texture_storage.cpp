@@ -10,6 +10,8 @@ namespace kd3d9 {
 
 HRESULT CheckPoolAndUsage(D3DPOOL pool, DWORD usage) {
     if ((usage & ~static_cast<DWORD>(D3DUSAGE_DYNAMIC)) != 0) return D3DERR_INVALIDCALL;
+    // Direct3D keeps dynamic textures out of the managed pool.
+    if ((usage & D3DUSAGE_DYNAMIC) != 0 && pool == D3DPOOL_MANAGED) return D3DERR_INVALIDCALL;
     switch (pool) {
     case D3DPOOL_DEFAULT:
     case D3DPOOL_MANAGED:

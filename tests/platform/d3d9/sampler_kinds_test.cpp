@@ -154,4 +154,43 @@ TEST_F(SamplerKinds, TexCubeReadsTheFaceDirect3DNames) {
             }
 }
 
+// Creating textures binds them on unit 0 for a moment: a pass's volume there
+// is given back as a volume, and the pass still samples it afterwards.
+TEST_F(SamplerKinds, TexturesMadeDuringAPassKeepItsVolume) {
+    const auto effect = LoadEffect(device);
+    ASSERT_NE(effect, nullptr);
+    ComRef<IDirect3DVolumeTexture9> volume;
+    ASSERT_EQ(device->CreateVolumeTexture(1, 1, 1, 1, 0, D3DFMT_R32F, D3DPOOL_MANAGED, volume.Put(), nullptr),
+              D3D_OK);
+    D3DLOCKED_BOX box;
+    ASSERT_EQ(volume->LockBox(0, &box, nullptr, 0), D3D_OK);
+    *static_cast<float*>(box.pBits) = 7.0f;
+    ASSERT_EQ(volume->UnlockBox(0), D3D_OK);
+    ASSERT_EQ(effect->SetTexture("vol", volume), D3D_OK);
+    ASSERT_EQ(effect->SetTechnique("V"), D3D_OK);
+    const auto target = MakeTexture(device, 1, 1, D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT);
+    ASSERT_NE(target, nullptr);
+    ComRef<IDirect3DSurface9> surface;
+    ASSERT_EQ(target->GetSurfaceLevel(0, surface.Put()), D3D_OK);
+    ASSERT_EQ(device->SetRenderTarget(0, surface), D3D_OK);
+    ASSERT_EQ(device->BeginScene(), D3D_OK);
+    UINT passes = 0;
+    ASSERT_EQ(effect->Begin(&passes, 0), D3D_OK);
+    ASSERT_EQ(effect->BeginPass(0), D3D_OK);
+    const auto flat = MakeTexture(device, 2, 2, 0, D3DPOOL_DEFAULT);
+    ComRef<IDirect3DVolumeTexture9> other;
+    ComRef<IDirect3DCubeTexture9> cube;
+    EXPECT_NE(flat, nullptr);
+    EXPECT_EQ(device->CreateVolumeTexture(1, 1, 1, 1, 0, D3DFMT_R32F, D3DPOOL_MANAGED, other.Put(), nullptr),
+              D3D_OK);
+    EXPECT_EQ(device->CreateCubeTexture(1, 1, 0, D3DFMT_R32F, D3DPOOL_MANAGED, cube.Put(), nullptr), D3D_OK);
+    ASSERT_EQ(device->SetFVF(D3DFVF_XYZRHW | D3DFVF_TEX1), D3D_OK);
+    const auto quad = TargetQuad(1, 1);
+    EXPECT_EQ(device->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, quad.data(), sizeof(Vertex)), D3D_OK);
+    EXPECT_EQ(effect->EndPass(), D3D_OK);
+    EXPECT_EQ(effect->End(), D3D_OK);
+    EXPECT_EQ(device->EndScene(), D3D_OK);
+    EXPECT_EQ(ReadBack(device, target, 1, 1), std::vector<float>{7.0f});
+}
+
 }  // namespace

@@ -25,6 +25,7 @@ TEST_F(VolumeCubeTexture, WrongCreationArgumentsAreRefused) {
         {"two levels", 2, 2, 2, 0, D3DFMT_R32F, D3DPOOL_MANAGED, nullptr},
         {"unknown format", 2, 2, 1, 0, D3DFMT_UNKNOWN, D3DPOOL_MANAGED, nullptr},
         {"render target", 2, 2, 1, D3DUSAGE_RENDERTARGET, D3DFMT_R32F, D3DPOOL_DEFAULT, nullptr},
+        {"dynamic in the managed pool", 2, 2, 1, D3DUSAGE_DYNAMIC, D3DFMT_R32F, D3DPOOL_MANAGED, nullptr},
         {"unknown pool", 2, 2, 1, 0, D3DFMT_R32F, static_cast<D3DPOOL>(7), nullptr},
         {"shared handle", 2, 2, 1, 0, D3DFMT_R32F, D3DPOOL_MANAGED, &shared},
     };
