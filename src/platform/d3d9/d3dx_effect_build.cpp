@@ -102,10 +102,10 @@ GLuint CompileStage(GLenum type, const std::string& glsl, const std::string& wha
     return 0;
 }
 
-// The GL target of a GLSL sampler of the compiler's dimension (1, 2, 3, 4 for cube).
+// The GL target of a GLSL sampler of the compiler's kind (2, 3, 4 for cube);
+// 1D samplers come as sampler2D and read a 2D texture, as in Direct3D 9.
 GLenum SamplerTarget(int dimension) {
     switch (dimension) {
-    case 1: return GL_TEXTURE_1D;
     case 3: return GL_TEXTURE_3D;
     case 4: return GL_TEXTURE_CUBE_MAP;
     default: return GL_TEXTURE_2D;
@@ -189,10 +189,8 @@ void Effect::NoteTextureReads() {
                 const int index = samplers_[static_cast<size_t>(slot.sampler)].textureParameter;
                 if (index < 0) continue;
                 Parameter& p = parameters_[static_cast<size_t>(index)];
-                // A one-dimensional sampler reads a 2D texture, as in Direct3D 9.
-                const GLenum target = slot.target == GL_TEXTURE_1D ? GL_TEXTURE_2D : slot.target;
-                if (p.readAs != 0 && p.readAs != target) p.readAsSeveral = true;
-                p.readAs = target;
+                if (p.readAs != 0 && p.readAs != slot.target) p.readAsSeveral = true;
+                p.readAs = slot.target;
             }
 }
 

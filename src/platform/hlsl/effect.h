@@ -86,8 +86,9 @@ struct SamplerBinding {
     std::string glslName;  // sampler uniform in the pass's GLSL
     std::string sampler;   // SamplerDesc::name
     int unit = 0;          // texture unit the stand-in binds it to
-    // Kind of the GLSL sampler: 2 sampler2D, 1 sampler1D, 3 sampler3D,
-    // 4 samplerCube (declared, or taken from the lookups that use it).
+    // Kind of the GLSL sampler: 2 sampler2D (also for 1D samplers, which
+    // read a 2D texture), 3 sampler3D, 4 samplerCube (declared, or taken
+    // from the lookups that use it).
     int dimension = 2;
 };
 

@@ -131,8 +131,10 @@ private:
         return n;
     }
     static std::string FieldName(const std::string& f) { return "m_" + Encode(f); }
+    // Direct3D 9 reads a 2D texture through a 1D sampler, so 1D samplers are
+    // sampler2D too; their lookups read the middle row (v = 0.5).
     static std::string SamplerTypeText(int dim) {
-        return dim == 1 ? "sampler1D" : dim == 3 ? "sampler3D" : dim == 4 ? "samplerCube" : "sampler2D";
+        return dim == 3 ? "sampler3D" : dim == 4 ? "samplerCube" : "sampler2D";
     }
 
     // GLSL type of an HLSL type without its array size. Matrices are kept
@@ -227,6 +229,7 @@ private:
     std::string BinaryText(Op op, const std::string& a, const std::string& b, const Type& t);
     std::string EmitIntrinsic(const Expr* e);
     std::string EmitTextureLookup(const Expr* e);
+    std::string EmitTexture1DLookup(const Expr* e);
     std::string EmitMember(const Expr* e);
     std::string Args(const Expr* e, size_t from = 0) {
         std::string s;
@@ -634,6 +637,7 @@ std::string Writer::EmitTextureLookup(const Expr* e) {
     // A sampler of no declared kind takes the kind of the lookups that use
     // it (function bodies are written before the globals are declared).
     if (e->args[0]->kind == ExprKind::Name && e->args[0]->var) samplerUse_[e->args[0]->var] = info.dimension;
+    if (info.dimension == 1) return EmitTexture1DLookup(e);
     std::string s = Emit(e->args[0]), c = Emit(e->args[1]);
     const char* head = info.dimension == 1 ? ".x" : info.dimension == 2 ? ".xy" : ".xyz";
     switch (info.form) {
@@ -642,11 +646,46 @@ std::string Writer::EmitTextureLookup(const Expr* e) {
     case TextureForm::Lod: return "textureLod(" + s + ", (" + c + ")" + head + ", (" + c + ").w)";
     case TextureForm::Grad: return "textureGrad(" + Args(e) + ")";
     case TextureForm::Proj:
-        if (info.dimension == 1) return "textureProj(" + s + ", (" + c + ").xw)";
         if (info.dimension == 4) return "texture(" + s + ", (" + c + ").xyz / (" + c + ").w)";
         return "textureProj(" + s + ", " + c + ")";
     }
     return "0";
+}
+
+// tex1D and its forms on a sampler2D at (u, 0.5). Each form is a helper, so
+// the coordinate is evaluated once however often the lookup takes its parts.
+std::string Writer::EmitTexture1DLookup(const Expr* e) {
+    const IntrinsicInfo& info = IntrinsicOf(e->intrinsic);
+    std::string name, params = "sampler2D s, ", body;
+    switch (info.form) {
+    case TextureForm::Plain:
+        name = "kd_tex1D";
+        params += "float u";
+        body = "texture(s, vec2(u, 0.5))";
+        break;
+    case TextureForm::Bias:
+        name = "kd_tex1Dbias";
+        params += "vec4 c";
+        body = "texture(s, vec2(c.x, 0.5), c.w)";
+        break;
+    case TextureForm::Lod:
+        name = "kd_tex1Dlod";
+        params += "vec4 c";
+        body = "textureLod(s, vec2(c.x, 0.5), c.w)";
+        break;
+    case TextureForm::Grad:
+        name = "kd_tex1Dgrad";
+        params += "float u, float dx, float dy";
+        body = "textureGrad(s, vec2(u, 0.5), vec2(dx, 0.0), vec2(dy, 0.0))";
+        break;
+    case TextureForm::Proj:
+        name = "kd_tex1Dproj";
+        params += "vec4 c";
+        body = "texture(s, vec2(c.x / c.w, 0.5))";
+        break;
+    }
+    Helper(name, "vec4 " + name + "(" + params + ") { return " + body + "; }\n");
+    return name + "(" + Args(e) + ")";
 }
 
 void Writer::EmitStmt(const Stmt* s, int indent, std::string& out) {
@@ -756,6 +795,7 @@ bool Writer::Run(const Function& entryDecl, const std::vector<Expr*>& uniformArg
                 continue;
             }
             int dim = v->type.dim ? v->type.dim : samplerUse_.count(v) ? samplerUse_[v] : 2;
+            if (dim == 1) dim = 2;  // a sampler2D, bound to a 2D texture
             globals += "uniform " + SamplerTypeText(dim) + " " + name + ";\n";
             // The other stage of the pass may use the same sampler already.
             bool bound = false;

@@ -2,6 +2,7 @@
 // pixels they draw, and SetTexture refusing a texture of the wrong kind.
 #include <cstdio>
 #include <fstream>
+#include <vector>
 
 #include "d3d9_test_support.h"
 
@@ -10,20 +11,24 @@ namespace {
 using namespace d3d9test;
 using SamplerKinds = DeviceFixture;
 
-// "vol" is read by a sampler3D, "env" by a samplerCUBE, "flat" by a sampler2D.
+// "vol" is read by a sampler3D, "env" by a samplerCUBE, "flat" by a sampler2D
+// and "ramp" by a sampler1D, which reads a 2D texture.
 const char* const kEffect =
-    "texture vol; texture env; texture flat;\n"
+    "texture vol; texture env; texture flat; texture ramp;\n"
     "sampler3D lut = sampler_state { Texture = <vol>; AddressU = Clamp; AddressV = Clamp; AddressW = Clamp; "
     "};\n"
     "samplerCUBE sky = sampler_state { Texture = <env>; };\n"
     "sampler2D plain = sampler_state { Texture = <flat>; };\n"
+    "sampler1D line = sampler_state { Texture = <ramp>; MinFilter = Point; MagFilter = Point; };\n"
     "float slice; float4 dir;\n"
     "float4 Volume(float2 uv : TEXCOORD0) : COLOR0 { return tex3D(lut, float3(uv, slice)); }\n"
     "float4 Cube() : COLOR0 { return texCUBE(sky, dir.xyz); }\n"
     "float4 Flat(float2 uv : TEXCOORD0) : COLOR0 { return tex2D(plain, uv); }\n"
+    "float4 Line(float2 uv : TEXCOORD0) : COLOR0 { return tex1D(line, uv.x); }\n"
     "technique V { pass P { PixelShader = compile ps_2_0 Volume(); } }\n"
     "technique C { pass P { PixelShader = compile ps_2_0 Cube(); } }\n"
-    "technique F { pass P { PixelShader = compile ps_2_0 Flat(); } }\n";
+    "technique F { pass P { PixelShader = compile ps_2_0 Flat(); } }\n"
+    "technique L { pass P { PixelShader = compile ps_2_0 Line(); } }\n";
 
 ComRef<ID3DXEffect> LoadEffect(IDirect3DDevice9* device) {
     const char* path = "d3d9_test_sampler_kinds.fx";
@@ -48,12 +53,40 @@ TEST_F(SamplerKinds, SetTextureTakesOnlyTheKindItsSamplersRead) {
     const auto flat = MakeTexture(device, 2, 2, 0, D3DPOOL_DEFAULT);
     ASSERT_NE(flat, nullptr);
     IDirect3DBaseTexture9* const textures[] = {volume, cube, flat};
-    const char* const parameters[] = {"vol", "env", "flat"};
-    for (int p = 0; p < 3; ++p)
+    const char* const parameters[] = {"vol", "env", "flat", "ramp"};
+    const int accepted[] = {0, 1, 2, 2};  // index of the one texture each takes
+    for (int p = 0; p < 4; ++p)
         for (int t = 0; t < 3; ++t)
-            EXPECT_EQ(effect->SetTexture(parameters[p], textures[t]), p == t ? D3D_OK : D3DERR_INVALIDCALL)
+            EXPECT_EQ(effect->SetTexture(parameters[p], textures[t]),
+                      accepted[p] == t ? D3D_OK : D3DERR_INVALIDCALL)
                 << parameters[p] << " given texture " << t;
     EXPECT_EQ(effect->SetTexture("vol", nullptr), D3D_OK);
+}
+
+// tex1D reads a 4 x 1 texture texel by texel, and a taller one along its
+// middle row (v = 0.5).
+TEST_F(SamplerKinds, Tex1DReadsA2DTextureAlongItsMiddleRow) {
+    const auto effect = LoadEffect(device);
+    ASSERT_NE(effect, nullptr);
+    ASSERT_EQ(effect->SetTechnique("L"), D3D_OK);
+    const auto target = MakeTexture(device, 4, 1, D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT);
+    ASSERT_NE(target, nullptr);
+    struct Case {
+        UINT height;
+        std::vector<float> texels, want;
+    };
+    const Case cases[] = {
+        {1, {1, 2, 3, 4}, {1, 2, 3, 4}},
+        {3, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, {5, 6, 7, 8}},
+    };
+    for (const Case& c : cases) {
+        const auto ramp = MakeTexture(device, 4, c.height, 0, D3DPOOL_DEFAULT);
+        ASSERT_NE(ramp, nullptr);
+        Upload(device, ramp, 4, c.height, c.texels);
+        ASSERT_EQ(effect->SetTexture("ramp", ramp), D3D_OK);
+        DrawStrip(device, effect, target, TargetQuad(4, 1));
+        EXPECT_EQ(ReadBack(device, target, 4, 1), c.want) << "height " << c.height;
+    }
 }
 
 // A 3 x 2 x 4 volume with texel (x, y, z) = 1 + x + 10 y + 100 z: slice z
