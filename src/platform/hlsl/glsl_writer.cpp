@@ -639,7 +639,7 @@ std::string Writer::EmitTextureLookup(const Expr* e) {
     if (e->args[0]->kind == ExprKind::Name && e->args[0]->var) samplerUse_[e->args[0]->var] = info.dimension;
     if (info.dimension == 1) return EmitTexture1DLookup(e);
     std::string s = Emit(e->args[0]), c = Emit(e->args[1]);
-    const char* head = info.dimension == 1 ? ".x" : info.dimension == 2 ? ".xy" : ".xyz";
+    const char* head = info.dimension == 2 ? ".xy" : ".xyz";
     switch (info.form) {
     case TextureForm::Plain: return "texture(" + s + ", " + c + ")";
     case TextureForm::Bias: return "texture(" + s + ", (" + c + ")" + head + ", (" + c + ").w)";
@@ -655,37 +655,26 @@ std::string Writer::EmitTextureLookup(const Expr* e) {
 // tex1D and its forms on a sampler2D at (u, 0.5). Each form is a helper, so
 // the coordinate is evaluated once however often the lookup takes its parts.
 std::string Writer::EmitTexture1DLookup(const Expr* e) {
-    const IntrinsicInfo& info = IntrinsicOf(e->intrinsic);
-    std::string name, params = "sampler2D s, ", body;
-    switch (info.form) {
-    case TextureForm::Plain:
-        name = "kd_tex1D";
-        params += "float u";
-        body = "texture(s, vec2(u, 0.5))";
-        break;
-    case TextureForm::Bias:
-        name = "kd_tex1Dbias";
-        params += "vec4 c";
-        body = "texture(s, vec2(c.x, 0.5), c.w)";
-        break;
-    case TextureForm::Lod:
-        name = "kd_tex1Dlod";
-        params += "vec4 c";
-        body = "textureLod(s, vec2(c.x, 0.5), c.w)";
-        break;
-    case TextureForm::Grad:
-        name = "kd_tex1Dgrad";
-        params += "float u, float dx, float dy";
-        body = "textureGrad(s, vec2(u, 0.5), vec2(dx, 0.0), vec2(dy, 0.0))";
-        break;
-    case TextureForm::Proj:
-        name = "kd_tex1Dproj";
-        params += "vec4 c";
-        body = "texture(s, vec2(c.x / c.w, 0.5))";
-        break;
-    }
-    Helper(name, "vec4 " + name + "(" + params + ") { return " + body + "; }\n");
-    return name + "(" + Args(e) + ")";
+    struct Form {
+        TextureForm form;
+        const char *name, *params, *body;
+    };
+    static const Form kForms[] = {
+        {TextureForm::Plain, "kd_tex1D", "float u", "texture(s, vec2(u, 0.5))"},
+        {TextureForm::Bias, "kd_tex1Dbias", "vec4 c", "texture(s, vec2(c.x, 0.5), c.w)"},
+        {TextureForm::Lod, "kd_tex1Dlod", "vec4 c", "textureLod(s, vec2(c.x, 0.5), c.w)"},
+        {TextureForm::Grad, "kd_tex1Dgrad", "float u, float dx, float dy",
+         "textureGrad(s, vec2(u, 0.5), vec2(dx, 0.0), vec2(dy, 0.0))"},
+        {TextureForm::Proj, "kd_tex1Dproj", "vec4 c", "texture(s, vec2(c.x / c.w, 0.5))"},
+    };
+    const TextureForm form = IntrinsicOf(e->intrinsic).form;
+    for (const Form& f : kForms)
+        if (f.form == form) {
+            const std::string name = f.name;
+            Helper(name, "vec4 " + name + "(sampler2D s, " + f.params + ") { return " + f.body + "; }\n");
+            return name + "(" + Args(e) + ")";
+        }
+    return "0";
 }
 
 void Writer::EmitStmt(const Stmt* s, int indent, std::string& out) {
