@@ -28,7 +28,9 @@ typedef enum _D3DDEVTYPE {
     D3DDEVTYPE_NULLREF = 4,
 } D3DDEVTYPE;
 
-typedef enum _D3DFORMAT {
+// Enumerations a caller may pass any 32-bit value of (refused at the API
+// edge) have a fixed 32-bit type, so that such a value is still one of the type.
+typedef enum _D3DFORMAT : int {
     D3DFMT_UNKNOWN = 0,
     D3DFMT_A8R8G8B8 = 21,
     D3DFMT_X8R8G8B8 = 22,
@@ -37,14 +39,14 @@ typedef enum _D3DFORMAT {
     D3DFMT_FORCE_DWORD = 0x7fffffff
 } D3DFORMAT;
 
-typedef enum _D3DPOOL {
+typedef enum _D3DPOOL : int {
     D3DPOOL_DEFAULT = 0,
     D3DPOOL_MANAGED = 1,
     D3DPOOL_SYSTEMMEM = 2,
     D3DPOOL_SCRATCH = 3,
 } D3DPOOL;
 
-typedef enum _D3DRESOURCETYPE {
+typedef enum _D3DRESOURCETYPE : int {
     D3DRTYPE_SURFACE = 1,
     D3DRTYPE_VOLUME = 2,
     D3DRTYPE_TEXTURE = 3,
@@ -52,7 +54,7 @@ typedef enum _D3DRESOURCETYPE {
     D3DRTYPE_CUBETEXTURE = 5,
 } D3DRESOURCETYPE;
 
-typedef enum _D3DCUBEMAP_FACES {
+typedef enum _D3DCUBEMAP_FACES : int {
     D3DCUBEMAP_FACE_POSITIVE_X = 0,
     D3DCUBEMAP_FACE_NEGATIVE_X = 1,
     D3DCUBEMAP_FACE_POSITIVE_Y = 2,
