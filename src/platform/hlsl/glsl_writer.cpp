@@ -265,6 +265,18 @@ private:
                std::to_string(t.arraySize) + "; ++kd_i) " + name + "[kd_i] = " + Zero(t.Element()) + ";\n";
     }
 
+    // A static global or static local: a plain global, given its value (or
+    // zero) once at the start of the entry point.
+    void DeclareStatic(const Var* v, const std::string& name, std::string& globals, std::string& init) {
+        globals += Declaration(v->type, name) + ";\n";
+        if (v->init)
+            init += "    " + name + " = " + Emit(v->init) + ";\n";
+        else if (v->type.IsArray() && v->type.arraySize > 16)
+            init += ZeroFill(name, v->type, 4).substr(2);
+        else
+            init += "    " + name + ZeroFill(name, v->type, 4);
+    }
+
     // ---- statements ---------------------------------------------------
     void EmitStmt(const Stmt* s, int indent, std::string& out);
     void EmitLocal(const Var* v, int indent, std::string& out) {
@@ -799,13 +811,7 @@ bool Writer::Run(const Function& entryDecl, const std::vector<Expr*>& uniformArg
             continue;
         }
         if (v->isStatic) {
-            globals += Declaration(v->type, name) + ";\n";
-            if (v->init)
-                init += "    " + name + " = " + Emit(v->init) + ";\n";
-            else if (v->type.IsArray() && v->type.arraySize > 16)
-                init += ZeroFill(name, v->type, 4).substr(2);
-            else
-                init += "    " + name + ZeroFill(name, v->type, 4);
+            DeclareStatic(v, name, globals, init);
             continue;
         }
         if (v->type.base == Base::Struct) {
@@ -880,13 +886,7 @@ bool Writer::Run(const Function& entryDecl, const std::vector<Expr*>& uniformArg
 
     for (const Var* v : staticLocals_) {
         std::string name = VarName(v);
-        globals += Declaration(v->type, name) + ";\n";
-        if (v->init)
-            init += "    " + name + " = " + Emit(v->init) + ";\n";
-        else if (v->type.IsArray() && v->type.arraySize > 16)
-            init += ZeroFill(name, v->type, 4).substr(2);
-        else
-            init += "    " + name + ZeroFill(name, v->type, 4);
+        DeclareStatic(v, name, globals, init);
     }
 
     // Entry: inputs from the vertex stage, outputs to render targets.
