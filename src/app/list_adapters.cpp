@@ -24,12 +24,14 @@ bool AdapterListRequested() {
 
 int ListAdapters() {
     const std::vector<KordaneAdapterInfo> adapters = KordaneListAdapters();
-    if (adapters.empty())
-        std::printf("no graphics adapter: no EGL device gives an OpenGL 3.3 core context\n");
+    if (adapters.empty()) std::printf("no graphics adapter\n");
     for (const KordaneAdapterInfo& a : adapters)
         std::printf("adapter %d: %s | vendor: %s | GL: %s | EGL driver: %s%s\n", a.index, a.renderer.c_str(),
                     a.vendor.c_str(), a.glVersion.c_str(), a.eglDriver.c_str(),
                     a.software ? " | software" : "");
+    // What was left out, and why: the first thing to read on a machine
+    // whose card is missing from the list.
+    for (const std::string& problem : KordaneAdapterProblems()) std::printf("not listed: %s\n", problem.c_str());
     std::string reason;
     const int chosen = KordaneChosenAdapter(&reason);
     if (chosen < 0)

@@ -57,6 +57,10 @@ std::vector<KordaneAdapterInfo> KordaneListAdapters() {
     return adapters;
 }
 
+std::vector<std::string> KordaneAdapterProblems() {
+    return kd3d9::AdapterProblems();
+}
+
 int KordaneChosenAdapter(std::string* reason) {
     if (reason != nullptr) reason->clear();
     const char* value = std::getenv(kVariable);

@@ -8,8 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "gl_objects.h"
-
 namespace kd3d9 {
 namespace {
 
@@ -26,25 +24,27 @@ struct OpenDisplay {
 };
 std::vector<OpenDisplay> openAdapters;  // one per listed adapter
 
+std::vector<std::string> problems;  // why discovery found what it found
+
+// Device strings can be read with EGL_EXT_device_query, or with
+// EGL_EXT_device_base, which vendor EGLs report in its place.
+bool deviceStrings = false;
+
+void TerminateDisplay(EGLDisplay display) {
+    ForgetDisplay(display);
+    eglTerminate(display);
+}
+
 void CloseDisplay(OpenDisplay& open) {
     if (open.display == EGL_NO_DISPLAY) return;
     MakeContextCurrent(open.display, EGL_NO_CONTEXT);
-    eglTerminate(open.display);
+    TerminateDisplay(open.display);
     eglReleaseThread();
     open.display = EGL_NO_DISPLAY;
 }
 
-thread_local EGLContext currentContext = EGL_NO_CONTEXT;
-
-bool HasWord(const char* list, const char* word) {
-    if (list == nullptr) return false;
-    const size_t n = std::strlen(word);
-    for (const char* p = list; (p = std::strstr(p, word)) != nullptr; p += n) {
-        const bool startOk = p == list || p[-1] == ' ';
-        const bool endOk = p[n] == '\0' || p[n] == ' ';
-        if (startOk && endOk) return true;
-    }
-    return false;
+const char* DeviceString(EGLDeviceEXT device, EGLint name) {
+    return deviceStrings ? eglQueryDeviceStringEXT(device, name) : nullptr;
 }
 
 bool SoftwareRenderer(const std::string& renderer) {
@@ -74,12 +74,12 @@ std::string KernelDriver(const char* deviceFile) {
 
 // The driver's own name for the device, from the first source that has one.
 std::string DriverName(EGLDeviceEXT device, EGLDisplay display) {
-    const char* deviceExt = eglQueryDeviceStringEXT(device, EGL_EXTENSIONS);
-    if (HasWord(deviceExt, "EGL_EXT_device_persistent_id")) {
-        const char* name = eglQueryDeviceStringEXT(device, kDriverNameExt);
+    const char* deviceExt = DeviceString(device, EGL_EXTENSIONS);
+    if (ExtensionListed(deviceExt, "EGL_EXT_device_persistent_id")) {
+        const char* name = DeviceString(device, kDriverNameExt);
         if (name != nullptr && *name != '\0') return name;
     }
-    if (HasWord(eglQueryString(display, EGL_EXTENSIONS), "EGL_MESA_query_driver")) {
+    if (ExtensionListed(eglQueryString(display, EGL_EXTENSIONS), "EGL_MESA_query_driver")) {
         // Looked up directly: libepoxy ends the process when it misses a
         // provider, and it checks the current display, which is none here.
         using DriverNameProc = const char* (*)(EGLDisplay);
@@ -87,46 +87,78 @@ std::string DriverName(EGLDeviceEXT device, EGLDisplay display) {
         const char* name = proc ? proc(display) : nullptr;
         if (name != nullptr && *name != '\0') return name;
     }
-    if (HasWord(deviceExt, "EGL_EXT_device_drm")) {
-        const std::string name = KernelDriver(eglQueryDeviceStringEXT(device, EGL_DRM_DEVICE_FILE_EXT));
+    if (ExtensionListed(deviceExt, "EGL_EXT_device_drm")) {
+        const std::string name = KernelDriver(DeviceString(device, EGL_DRM_DEVICE_FILE_EXT));
         if (!name.empty()) return name;
     }
-    if (HasWord(deviceExt, "EGL_MESA_device_software")) return "swrast";
+    if (ExtensionListed(deviceExt, "EGL_MESA_device_software")) return "swrast";
     return "unknown";
 }
 
+// "EGL device 1 (/dev/dri/card0)": how the problems name a device.
+std::string DeviceLabel(EGLDeviceEXT device, size_t index) {
+    std::string label = "EGL device " + std::to_string(index);
+    if (ExtensionListed(DeviceString(device, EGL_EXTENSIONS), "EGL_EXT_device_drm")) {
+        const char* file = DeviceString(device, EGL_DRM_DEVICE_FILE_EXT);
+        if (file != nullptr && *file != '\0') label += std::string(" (") + file + ")";
+    }
+    return label;
+}
+
 enum class Usable { No, Yes, RendersInSoftware };
+
+// Fills `info` from the current context; says why the context is not enough.
+Usable DescribeContext(EGLDeviceEXT device, EGLDisplay display, AdapterInfo& info, std::string& why) {
+    GLint maxSize = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
+    info.device = device;
+    info.display = display;
+    info.renderer = GlString(GL_RENDERER);
+    info.vendor = GlString(GL_VENDOR);
+    info.version = GlString(GL_VERSION);
+    info.eglDriver = DriverName(device, display);
+    info.maxTextureSize = maxSize;
+    info.mirrorClampToEdge =
+        epoxy_gl_version() >= 44 || epoxy_has_gl_extension("GL_ARB_texture_mirror_clamp_to_edge");
+    if (epoxy_gl_version() < 33) {
+        why = "no GL 3.3 core context (the context says GL " + info.version + ")";
+        return Usable::No;
+    }
+    if (maxSize <= 0) {
+        why = "no GL 3.3 core context (GL_MAX_TEXTURE_SIZE is 0)";
+        return Usable::No;
+    }
+    return SoftwareRenderer(info.renderer) ? Usable::RendersInSoftware : Usable::Yes;
+}
 
 // Initialises the display of `device`, checks that it gives what the
 // stand-in needs and fills `info` from a short-lived context; the display of
 // a usable device stays initialised. A device that renders in software
 // although it is not Mesa's software device (a driver falling back) says so.
-Usable DescribeDevice(EGLDeviceEXT device, AdapterInfo& info) {
+// An unusable device says why in `why`.
+Usable DescribeDevice(EGLDeviceEXT device, AdapterInfo& info, std::string& why) {
     EGLDisplay display = eglGetPlatformDisplayEXT(EGL_PLATFORM_DEVICE_EXT, device, nullptr);
-    if (display == EGL_NO_DISPLAY) return Usable::No;
+    if (display == EGL_NO_DISPLAY) {
+        why = "no EGL display (eglGetPlatformDisplayEXT: " + EglErrorName(eglGetError()) + ")";
+        return Usable::No;
+    }
     EGLint major = 0, minor = 0;
-    if (!eglInitialize(display, &major, &minor)) return Usable::No;
+    if (!eglInitialize(display, &major, &minor)) {
+        why = "its display does not initialise (eglInitialize: " + EglErrorName(eglGetError()) + ")";
+        return Usable::No;
+    }
     Usable usable = Usable::No;
-    if (HasWord(eglQueryString(display, EGL_EXTENSIONS), "EGL_KHR_surfaceless_context")) {
-        EGLContext context = CreateGlContext(display);
-        if (context != EGL_NO_CONTEXT && MakeContextCurrent(display, context)) {
-            GLint maxSize = 0;
-            glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
-            info.device = device;
-            info.display = display;
-            info.renderer = GlString(GL_RENDERER);
-            info.vendor = GlString(GL_VENDOR);
-            info.version = GlString(GL_VERSION);
-            info.eglDriver = DriverName(device, display);
-            info.maxTextureSize = maxSize;
-            info.mirrorClampToEdge =
-                epoxy_gl_version() >= 44 || epoxy_has_gl_extension("GL_ARB_texture_mirror_clamp_to_edge");
-            if (epoxy_gl_version() >= 33 && maxSize > 0)
-                usable = SoftwareRenderer(info.renderer) ? Usable::RendersInSoftware : Usable::Yes;
+    if (PrepareDisplay(display, why)) {
+        EGLContext context = CreateGlContext(display, &why);
+        if (context != EGL_NO_CONTEXT) {
+            if (MakeContextCurrent(display, context))
+                usable = DescribeContext(device, display, info, why);
+            else
+                why = "its GL context cannot be made current (eglMakeCurrent: " + EglErrorName(eglGetError()) + ")";
         }
         DestroyGlContext(display, context);
     }
-    if (usable == Usable::No) eglTerminate(display);
+    if (usable == Usable::No) TerminateDisplay(display);
     return usable;
 }
 
@@ -142,15 +174,34 @@ bool LibrariesPresent() {
     return present;
 }
 
+// The EGL devices, or none with the step that failed in `problems`.
+// EGL_EXT_device_base stands for enumeration and query together.
 std::vector<EGLDeviceEXT> EglDevices() {
-    if (!LibrariesPresent()) return {};
-    const char* clientExt = eglQueryString(EGL_NO_DISPLAY, EGL_EXTENSIONS);
-    if (!HasWord(clientExt, "EGL_EXT_platform_device") || !HasWord(clientExt, "EGL_EXT_device_enumeration"))
+    if (!LibrariesPresent()) {
+        problems.push_back("no EGL or GL library (libEGL.so.1, libOpenGL.so.0 or libGL.so.1) can be loaded");
         return {};
+    }
+    const char* clientExt = eglQueryString(EGL_NO_DISPLAY, EGL_EXTENSIONS);
+    const bool base = ExtensionListed(clientExt, "EGL_EXT_device_base");
+    deviceStrings = base || ExtensionListed(clientExt, "EGL_EXT_device_query");
+    if (!ExtensionListed(clientExt, "EGL_EXT_platform_device")) {
+        problems.push_back("EGL has no device platform (EGL_EXT_platform_device)");
+        return {};
+    }
+    if (!base && !ExtensionListed(clientExt, "EGL_EXT_device_enumeration")) {
+        problems.push_back("EGL cannot list its devices (neither EGL_EXT_device_enumeration nor EGL_EXT_device_base)");
+        return {};
+    }
     EGLint count = 0;
-    if (!eglQueryDevicesEXT(0, nullptr, &count) || count <= 0) return {};
+    if (!eglQueryDevicesEXT(0, nullptr, &count) || count <= 0) {
+        problems.push_back("EGL lists no device");
+        return {};
+    }
     std::vector<EGLDeviceEXT> devices(static_cast<size_t>(count));
-    if (!eglQueryDevicesEXT(count, devices.data(), &count)) return {};
+    if (!eglQueryDevicesEXT(count, devices.data(), &count)) {
+        problems.push_back("EGL lists no device (eglQueryDevicesEXT: " + EglErrorName(eglGetError()) + ")");
+        return {};
+    }
     devices.resize(static_cast<size_t>(count));
     return devices;
 }
@@ -160,12 +211,17 @@ std::vector<EGLDeviceEXT> EglDevices() {
 // software rendering.
 std::vector<AdapterInfo> EnumerateAdapters() {
     std::vector<AdapterInfo> hardware, software, fallback;
-    for (EGLDeviceEXT device : EglDevices()) {
-        const bool mesaSoftware =
-            HasWord(eglQueryDeviceStringEXT(device, EGL_EXTENSIONS), "EGL_MESA_device_software");
+    const std::vector<EGLDeviceEXT> devices = EglDevices();
+    for (size_t i = 0; i < devices.size(); ++i) {
+        const EGLDeviceEXT device = devices[i];
+        const bool mesaSoftware = ExtensionListed(DeviceString(device, EGL_EXTENSIONS), "EGL_MESA_device_software");
         AdapterInfo info;
-        const Usable usable = DescribeDevice(device, info);
-        if (usable == Usable::No) continue;
+        std::string why;
+        const Usable usable = DescribeDevice(device, info, why);
+        if (usable == Usable::No) {
+            problems.push_back(DeviceLabel(device, i) + ": " + why);
+            continue;
+        }
         info.software = mesaSoftware || usable == Usable::RendersInSoftware;
         if (mesaSoftware)
             software.push_back(info);
@@ -193,6 +249,11 @@ const std::vector<AdapterInfo>& ListedAdapters() {
     return adapters;
 }
 
+const std::vector<std::string>& AdapterProblems() {
+    ListedAdapters();
+    return problems;
+}
+
 bool AcquireAdapter(int index, AdapterInfo& info) {
     const std::vector<AdapterInfo>& list = ListedAdapters();
     if (index < 0 || static_cast<size_t>(index) >= list.size()) return false;
@@ -204,6 +265,11 @@ bool AcquireAdapter(int index, AdapterInfo& info) {
                                                       list[static_cast<size_t>(index)].device, nullptr);
         EGLint major = 0, minor = 0;
         if (display == EGL_NO_DISPLAY || !eglInitialize(display, &major, &minor)) return false;
+        std::string why;
+        if (!PrepareDisplay(display, why)) {
+            eglTerminate(display);
+            return false;
+        }
         open.display = display;
     }
     ++open.users;
@@ -217,40 +283,6 @@ void ReleaseAdapter(int index) {
     OpenDisplay& open = openAdapters[static_cast<size_t>(index)];
     if (open.users <= 0) return;
     if (--open.users == 0) CloseDisplay(open);
-}
-
-EGLContext CreateGlContext(EGLDisplay display) {
-    if (!eglBindAPI(EGL_OPENGL_API)) return EGL_NO_CONTEXT;
-    const EGLint attribs[] = {EGL_CONTEXT_MAJOR_VERSION,
-                              3,
-                              EGL_CONTEXT_MINOR_VERSION,
-                              3,
-                              EGL_CONTEXT_OPENGL_PROFILE_MASK,
-                              EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT,
-                              EGL_NONE};
-    EGLConfig config = EGL_NO_CONFIG_KHR;
-    if (!HasWord(eglQueryString(display, EGL_EXTENSIONS), "EGL_KHR_no_config_context")) {
-        const EGLint want[] = {EGL_RENDERABLE_TYPE, EGL_OPENGL_BIT, EGL_NONE};
-        EGLint found = 0;
-        if (!eglChooseConfig(display, want, &config, 1, &found) || found < 1) return EGL_NO_CONTEXT;
-    }
-    EGLContext context = eglCreateContext(display, config, EGL_NO_CONTEXT, attribs);
-    if (context != EGL_NO_CONTEXT) CountContext(1);
-    return context;
-}
-
-void DestroyGlContext(EGLDisplay display, EGLContext context) {
-    if (context == EGL_NO_CONTEXT) return;
-    if (currentContext == context) MakeContextCurrent(display, EGL_NO_CONTEXT);
-    eglDestroyContext(display, context);
-    CountContext(-1);
-}
-
-bool MakeContextCurrent(EGLDisplay display, EGLContext context) {
-    if (context == currentContext) return true;
-    if (!eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context)) return false;
-    currentContext = context;
-    return true;
 }
 
 }  // namespace kd3d9

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "egl_context.h"
+
 namespace kd3d9 {
 
 struct AdapterInfo {
@@ -26,16 +28,14 @@ struct AdapterInfo {
 // Empty without a usable EGL or GL.
 const std::vector<AdapterInfo>& ListedAdapters();
 
+// Why devices gave no adapter, a sentence each: the step of the discovery
+// that failed (no device platform, no device) or, per device, what it lacks.
+// Filled by ListedAdapters.
+const std::vector<std::string>& AdapterProblems();
+
 // Opens entry `index` of the list: its display stays initialised while
 // anyone holds it. False when there is no such entry or it cannot be opened.
 bool AcquireAdapter(int index, AdapterInfo& info);
 void ReleaseAdapter(int index);
-
-// A surfaceless GL 3.3 core context on the adapter's display.
-EGLContext CreateGlContext(EGLDisplay display);
-void DestroyGlContext(EGLDisplay display, EGLContext context);
-
-// Makes `context` current on this thread unless it is already.
-bool MakeContextCurrent(EGLDisplay display, EGLContext context);
 
 }  // namespace kd3d9

@@ -24,6 +24,12 @@ struct KordaneAdapterInfo {
 // usable EGL or GL. Enumerated once per process.
 std::vector<KordaneAdapterInfo> KordaneListAdapters();
 
+// Why EGL devices gave no adapter, a sentence each: the step of the
+// discovery that failed ("EGL has no device platform ...") or, per device,
+// what it lacks ("EGL device 1 (/dev/dri/card0): no GL 3.3 core context
+// (eglCreateContext: EGL_BAD_MATCH)"). Empty when every device is listed.
+std::vector<std::string> KordaneAdapterProblems();
+
 // The index of the adapter that D3DADAPTER_DEFAULT means: KORDANE_ADAPTER's
 // value, or 0 when the variable is not set. -1 when the value is not a
 // number or names no adapter of the list (or the list is empty); `reason`,
