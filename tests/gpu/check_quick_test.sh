@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs bench/gpu/check.sh --quick on this machine's renderer and checks what
+# Runs bench/gpu/check.sh --quick on the chosen adapter, whatever its renderer, and checks what
 # a lent machine would return: every step ran, at most 8 files no more than
 # 2 folders deep, and a summary that names the renderer with a verdict line
 # per section.
@@ -33,7 +33,7 @@ for step in loaders adapters "gl tests" sweep bandwidth; do
 done
 grep -q "^  sweep: ok" "$summary" || fail "the sweep did not finish"
 grep -q "^  gl tests: ok" "$summary" || fail "the GL tests did not pass"
-grep -qi "card: .*llvmpipe" "$summary" || fail "summary does not name llvmpipe"
+grep -q "^card: " "$summary" && ! grep -q "^card: unknown" "$summary" || fail "summary does not name the card"
 for section in DX9 CPU CPU2 CPUMT CPU2MT; do
   # Random input: a verdict either way is a result.
   grep -Eq "^  $section: (PASSED|FAILED)" "$summary" || fail "no verdict line for $section"

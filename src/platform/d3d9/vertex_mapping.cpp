@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "hlsl/effect.h"
+
 namespace kd3d9 {
 
 void MapPretransformedVertices(const void* vertices, size_t count, size_t stride, bool hasTexCoord,
@@ -11,8 +13,8 @@ void MapPretransformedVertices(const void* vertices, size_t count, size_t stride
         float v[6] = {0, 0, 0, 1, 0, 0};
         std::memcpy(v, src, (hasTexCoord ? 6 : 4) * sizeof(float));
         const float w = 1.0f / v[3];
-        const float xNdc = 2.0f * (v[0] + 0.5f) / targetWidth - 1.0f;
-        const float yNdc = 2.0f * (v[1] + 0.5f) / targetHeight - 1.0f;
+        const float xNdc = 2.0f * (v[0] + hlsl::kPixelCentreShift) / targetWidth - 1.0f;
+        const float yNdc = 2.0f * (v[1] + hlsl::kPixelCentreShift) / targetHeight - 1.0f;
         const float zNdc = 2.0f * v[2] - 1.0f;
         out[0] = xNdc * w;
         out[1] = yNdc * w;

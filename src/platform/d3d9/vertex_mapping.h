@@ -3,8 +3,9 @@
 //
 // Direct3D 9 puts pixel centres on whole screen coordinates, GL on half
 // coordinates; screen row y of a target is memory row y of its texture, which
-// is also GL window row y, so there is no flip:
-//   x_ndc = 2 (x + 0.5) / W - 1,  y_ndc = 2 (y + 0.5) / H - 1,  z_ndc = 2 z - 1,
+// is also GL window row y, so there is no flip. With s = hlsl::kPixelCentreShift
+// (half a pixel less a tie-break margin):
+//   x_ndc = 2 (x + s) / W - 1,  y_ndc = 2 (y + s) / H - 1,  z_ndc = 2 z - 1,
 //   clip = (x_ndc, y_ndc, z_ndc, 1) / rhw.
 #include <cstddef>
 

@@ -24,7 +24,8 @@
 // kd_COLORn and kd_FOG0 by output semantic and gl_Position from POSITION, turned from
 // Direct3D's conventions (depth 0..1, row 0 at the top, pixel centres on
 // integers) to GL's with `uniform vec2 kd_pixelSize`, which the stand-in sets
-// to (1 / width, 1 / height) of the render target. Its inputs are vec4
+// to (1 / width, 1 / height) of the render target, less the tie-break margin
+// of kPixelCentreShift. Its inputs are vec4
 // attributes at these locations by semantic:
 //   POSITION 0, BLENDWEIGHT 1, BLENDINDICES 2, NORMAL 3, COLOR0 4, COLOR1 5,
 //   TANGENT 6, BINORMAL 7, TEXCOORD0..7 8..15, PSIZE 16, FOG 17
@@ -44,6 +45,26 @@
 #include "hlsl/diagnostic.h"
 
 namespace hlsl {
+
+// Direct3D 9 puts pixel centres on whole screen coordinates and GL on
+// halves, so positions move right and down by this many pixels on their way
+// to GL. A whole half pixel would put every edge with whole coordinates (a
+// quad over the whole target among them) exactly on GL pixel centres, where
+// each driver breaks the tie its own way (softpipe drops the first column,
+// llvmpipe keeps it). 1/256 pixel less, one step of the usual 8-bit subpixel
+// grid, keeps edges off the centres and gives the pixels on a top or left
+// edge to the primitive, as Direct3D's top-left rule does. Texture
+// coordinates at the pixel centres move by 1/256 pixel with it.
+inline constexpr float kPixelCentreShift = 0.5f - 1.0f / 256.0f;
+// The same in clip space per kd_pixelSize (1 / width): 2 * kPixelCentreShift.
+inline constexpr const char* kPixelCentreShiftGlsl = "0.9921875";
+// A pixel shader reads its interpolated inputs through kd_centred, which
+// takes that 1/256 pixel back: exact for the inputs of screen-aligned
+// primitives, which vary linearly across the screen, and to first order for
+// the others. kd_TEXCOORD0 at texel (x, y) of a quad over the target is then
+// ((x + 0.5) / W, (y + 0.5) / H), as Direct3D gives it.
+inline constexpr const char* kCentredInputGlsl =
+    "vec4 kd_centred(vec4 v) { return v - (dFdx(v) + dFdy(v)) * 0.00390625; }\n";
 
 enum class ParameterType { Float, Int, Bool, Texture, Sampler };
 

@@ -57,7 +57,9 @@ void WriteFixedFunctionPixel(const Pass& p, const Checker& checker, std::vector<
     // Stage 0 by default: colour = texture * diffuse, alpha = the texture's.
     // A stage without a texture passes the diffuse colour on.
     std::string glsl = "#version 330 core\nin vec4 kd_COLOR0;\nin vec4 kd_TEXCOORD0;\n";
-    std::string body = "    kd_TARGET0 = kd_COLOR0;\n";
+    glsl += kCentredInputGlsl;
+    const std::string inputs = "    vec4 colour = kd_centred(kd_COLOR0);\n";
+    std::string body = "    kd_TARGET0 = colour;\n";
     if (texture || sampler) {
         SamplerBinding b;
         b.glslName = "kd_stage0";
@@ -83,13 +85,14 @@ void WriteFixedFunctionPixel(const Pass& p, const Checker& checker, std::vector<
         // says so, and the stage passes the diffuse colour on.
         glsl += "uniform float kd_stage0Missing;\n";
         body =
-            "    vec4 t = texture(kd_stage0, kd_TEXCOORD0." + std::string(b.dimension == 2 ? "xy" : "xyz") +
-            ");\n    kd_TARGET0 = kd_stage0Missing != 0.0 ? kd_COLOR0 : vec4(t.rgb * kd_COLOR0.rgb, t.a);\n";
+            "    vec4 t = texture(kd_stage0, kd_centred(kd_TEXCOORD0)." +
+            std::string(b.dimension == 2 ? "xy" : "xyz") +
+            ");\n    kd_TARGET0 = kd_stage0Missing != 0.0 ? colour : vec4(t.rgb * colour.rgb, t.a);\n";
         pass.samplers.push_back(b);
     }
     const bool alphaTest = PassRunsAlphaTest(pass);
     pass.fragmentGlsl = glsl + "layout(location = 0) out vec4 kd_TARGET0;\n" +
-                        (alphaTest ? AlphaTestDeclarations() : "") + "void main()\n{\n" + body +
+                        (alphaTest ? AlphaTestDeclarations() : "") + "void main()\n{\n" + inputs + body +
                         (alphaTest ? AlphaTestStatement() : "") + "}\n";
 }
 

@@ -671,8 +671,11 @@ bool Writer::Run(const Function& entryDecl, const std::vector<Expr*>& uniformArg
             ok_ = false;
             return "0";
         }
-        if (stage_ == ShaderStage::Pixel && src.rfind("kd_", 0) == 0 && inDecl.insert(src).second)
-            inputs += "in vec4 " + src + ";\n";
+        if (stage_ == ShaderStage::Pixel && src.rfind("kd_", 0) == 0) {
+            if (inDecl.insert(src).second) inputs += "in vec4 " + src + ";\n";
+            Helper("kd_centred", kCentredInputGlsl);
+            src = "kd_centred(" + src + ")";
+        }
         if (!t.IsNumeric() || (t.shape == Shape::Matrix && !Degenerate(t))) {
             Fail(where, "input of type '" + TypeName(t) + "' is not supported");
             return "0";
@@ -699,9 +702,11 @@ bool Writer::Run(const Function& entryDecl, const std::vector<Expr*>& uniformArg
             if ((s.name == "POSITION" || s.name == "SV_POSITION") && s.index == 0) {
                 // Direct3D's clip space to GL's: depth 0..1 to -1..1, y down
                 // the target's rows, pixel centres on integers.
-                Helper("kd_position",
-                       "vec4 kd_position(vec4 p) { return vec4(p.x + p.w * kd_pixelSize.x, "
-                       "-p.y + p.w * kd_pixelSize.y, 2.0 * p.z - p.w, p.w); }\n");
+                // (kPixelCentreShift says why not a whole half pixel.)
+                const std::string shift = kPixelCentreShiftGlsl;
+                Helper("kd_position", "vec4 kd_position(vec4 p) { return vec4(p.x + p.w * kd_pixelSize.x * " +
+                                          shift + ", -p.y + p.w * kd_pixelSize.y * " + shift +
+                                          ", 2.0 * p.z - p.w, p.w); }\n");
                 post += "    gl_Position = kd_position(" + widen(value, t, false) + ");\n";
                 wrotePosition = true;
             } else if ((s.name == "TEXCOORD" && s.index < 8) || (s.name == "COLOR" && s.index < 2) ||

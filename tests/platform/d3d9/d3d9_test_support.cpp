@@ -107,7 +107,10 @@ hlsl::Effect SimpleEffect(const std::string& body) {
     pass.name = "p0";
     pass.fragmentGlsl =
         "#version 330 core\n"
-        "in vec4 kd_TEXCOORD0;\n"
+        "in vec4 kd_TEXCOORD0;\n" +
+        std::string(hlsl::kCentredInputGlsl) +
+        // The body reads its input as the effect compiler's shaders do.
+        "#define kd_TEXCOORD0 kd_centred(kd_TEXCOORD0)\n"
         "layout(location = 0) out vec4 kd_COLOR0;\n"
         "uniform vec4 c;\n"
         "uniform sampler2D s;\n"

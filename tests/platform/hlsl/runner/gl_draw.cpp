@@ -6,6 +6,7 @@
 #include <map>
 
 #include "d3d9/fixed_vertex_program.h"
+#include "d3d9/vertex_mapping.h"
 
 namespace hlsltest {
 namespace {
@@ -327,10 +328,17 @@ bool DrawRun(const hlsl::Effect& effect, const Run& run, std::vector<float>& pix
                           reinterpret_cast<void*>(4 * sizeof(float)));
     glEnableVertexAttribArray(0);
     glEnableVertexAttribArray(8);
-    // For a pass on the fixed vertex stage: the same quad in GL's clip space,
-    // so that memory row y of the target gets v = (y + 0.5) / H.
-    const float fixedQuad[4][6] = {
-        {-1, -1, 0, 1, 0, 0}, {1, -1, 0, 1, 1, 0}, {-1, 1, 0, 1, 0, 1}, {1, 1, 0, 1, 1, 1}};
+    // For a pass on the fixed vertex stage: the same quad as pre-transformed
+    // vertices, mapped to GL's clip space as the stand-in maps them, so that
+    // memory row y of the target gets v = (y + 0.5) / H.
+    const float right = float(run.width) - 0.5f, bottom = float(run.height) - 0.5f;
+    const float screenQuad[4][6] = {{-0.5f, -0.5f, 0, 1, 0, 0},
+                                    {right, -0.5f, 0, 1, 1, 0},
+                                    {-0.5f, bottom, 0, 1, 0, 1},
+                                    {right, bottom, 0, 1, 1, 1}};
+    float fixedQuad[4][kd3d9::kMappedVertexFloats];
+    kd3d9::MapPretransformedVertices(screenQuad, 4, sizeof(screenQuad[0]), true, float(run.width),
+                                     float(run.height), &fixedQuad[0][0]);
     GLuint fixedVao = 0, fixedBuffer = 0;
     glGenVertexArrays(1, &fixedVao);
     objects.arrays.push_back(fixedVao);
