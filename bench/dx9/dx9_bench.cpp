@@ -97,6 +97,37 @@ std::vector<int> ParseSizes(const char* text) {
 
 }  // namespace
 
+// What the completion barrier in Present costs by itself: Present on a
+// device of its own with a render target and nothing left for the card to
+// do, the fastest of 20 calls. Negative when no device can be made.
+double IdleBarrierMs(HWND hWnd) {
+    IDirect3D9* d3d = Direct3DCreate9(D3D_SDK_VERSION);
+    if (d3d == nullptr) return -1;
+    D3DPRESENT_PARAMETERS params = {};
+    params.Windowed = TRUE;
+    params.SwapEffect = D3DSWAPEFFECT_DISCARD;
+    params.BackBufferFormat = D3DFMT_UNKNOWN;
+    IDirect3DDevice9* device = nullptr;
+    double best = -1;
+    if (SUCCEEDED(d3d->CreateDevice(D3DADAPTER_DEFAULT, D3DDEVTYPE_HAL, hWnd, D3DCREATE_HARDWARE_VERTEXPROCESSING,
+                                    &params, &device))) {
+        device->Clear(0, nullptr, D3DCLEAR_TARGET, 0, 1.0f, 0);
+        for (int call = 0; call < 20; ++call) {
+            const auto start = std::chrono::steady_clock::now();
+            if (FAILED(device->Present(nullptr, nullptr, nullptr, nullptr))) {
+                best = -1;
+                break;
+            }
+            const double ms =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            if (best < 0 || ms < best) best = ms;
+        }
+        device->Release();
+    }
+    d3d->Release();
+    return best;
+}
+
 int main(int argc, char** argv) {
     bool bandwidth = false;
     std::vector<int> sizes;
@@ -176,6 +207,7 @@ int main(int argc, char** argv) {
             for (int call = 0; call < 2; ++call) glMs = std::min(glMs, RunBareGlElimination(gl, glRow));
         }
         CloseBareGl(gl);
+        const double barrierMs = IdleBarrierMs(hWnd);
 
         // Same shaders, same card: the results must be the same floats.
         bool same = dx9Row.size() == 4;
@@ -186,6 +218,8 @@ int main(int argc, char** argv) {
             std::printf(
                 "n=%d  renderer=%s  DX9 Render %.1f ms  bare GL %.1f ms  ratio %.3f (target <= 1.15)  %s\n",
                 n, gl.renderer.c_str(), dx9Ms, glMs, dx9Ms / glMs, same ? "results equal" : "RESULTS DIFFER");
+            std::printf("n=%d  completion barrier (Present, card idle) %.1f us = %.3f%% of Render (target < 1%%)\n",
+                        n, 1000 * barrierMs, 100 * barrierMs / dx9Ms);
         } else {
             const double bytes = RenderBytes(width, height);
             const double gbs = bytes / (dx9Ms * 1e-3) / 1e9;

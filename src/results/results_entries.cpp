@@ -68,6 +68,8 @@ Json IterationEntry(const SectionRecord& record, std::size_t index) {
     entry["threads"] = record.tag.threads;
     entry["iterations"] = 1;
     AddMeasures(entry, record, Measure(record, record.samples[index]));
+    if (EndedBeforeCard(record.samples[index]))
+        entry["timing_warning"] = "real_time is shorter than gpu_time: the timed interval ended before the card had finished";
     return entry;
 }
 

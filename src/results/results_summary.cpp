@@ -24,13 +24,27 @@ std::string SectionLine(const SectionRecord& record) {
     return line;
 }
 
+// A warning under the section's line when some iterations ended before the
+// card had finished: their times are too short, whatever the driver says.
+std::string TimingWarning(const SectionRecord& record) {
+    size_t early = 0;
+    for (const Sample& s : record.samples) early += EndedBeforeCard(s) ? 1 : 0;
+    if (early == 0) return "";
+    char line[256];
+    std::snprintf(line, sizeof line,
+                  "warning: %s: %zu of %zu iterations took less wall-clock time than the card's own time; "
+                  "the driver ended the timed interval early, so their times are too short\n",
+                  RunName(record).c_str(), early, record.samples.size());
+    return line;
+}
+
 }  // namespace
 
 std::string ResultsSummary(const std::vector<SectionRecord>& records) {
     std::string text;
     int passed = 0, failed = 0, skipped = 0;
     for (const SectionRecord& record : records) {
-        if (!record.samples.empty()) text += SectionLine(record);
+        if (!record.samples.empty()) text += SectionLine(record) + TimingWarning(record);
         if (!record.verification) continue;
         switch (record.verification->verdict) {
         case Verdict::Passed: ++passed; break;

@@ -11,6 +11,10 @@ std::string RunName(const SectionRecord& record) {
     return name;
 }
 
+bool EndedBeforeCard(const Sample& sample) {
+    return sample.gpuMs && sample.realMs < *sample.gpuMs;
+}
+
 int64_t SectionFlops(const SectionRecord& record) {
     return record.tag.work == SectionWork::Elimination ? EliminationFlops(record.width, record.height)
                                                        : MulMatFlops(record.width, record.height);

@@ -38,6 +38,10 @@ struct SectionRecord {
 // "<SECTION>/<precision>/<width>x<height>", with "/threads:N" above one
 // thread and for every multi-threaded section.
 std::string RunName(const SectionRecord& record);
+// Whether the wall-clock time of a sample is shorter than the card's own
+// time for it: the timed interval ended before the card had finished, which
+// a driver whose completion wait returns early can cause.
+bool EndedBeforeCard(const Sample& sample);
 // Exact operation count of one iteration.
 int64_t SectionFlops(const SectionRecord& record);
 // Bytes the card's passes read and write in one iteration (GPU sections).

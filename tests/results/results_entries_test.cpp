@@ -1,4 +1,5 @@
 #include "results/results_entries.h"
+#include "results/results_summary.h"
 
 #include <gtest/gtest.h>
 
@@ -73,6 +74,29 @@ TEST(ResultsEntries, FieldsFollowTheSection) {
     EXPECT_FALSE(entries[9].contains("verdict"));
     EXPECT_EQ(entries[9]["flops"], 20);
     EXPECT_TRUE(entries[9]["GFLOPS"].is_null());
+}
+
+// An iteration whose wall-clock time is shorter than the card's own time was
+// cut short by the driver: its entry and the summary say so; a card time at
+// or under the wall-clock time, or none, is no warning.
+TEST(ResultsEntries, IterationsEndedBeforeTheCardAreFlagged) {
+    const struct {
+        std::optional<double> gpuMs;
+        bool warned;
+    } cases[] = {{3.0, true}, {2.0, false}, {1.0, false}, {std::nullopt, false}};
+    SectionRecord record = Record({"DX9", "float", SectionWork::Elimination, true}, {2.0, 2.0, 2.0, 2.0});
+    for (size_t i = 0; i < std::size(cases); ++i) record.samples[i].gpuMs = cases[i].gpuMs;
+    const auto entries = BenchmarkEntries({record});
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(entries[i].contains("timing_warning"), cases[i].warned) << "iteration " << i;
+    for (size_t i = std::size(cases); i < entries.size(); ++i)
+        EXPECT_FALSE(entries[i].contains("timing_warning")) << entries[i]["name"];
+    const std::string summary = ResultsSummary({record});
+    EXPECT_NE(summary.find("warning: DX9/float/5x4: 1 of 4 iterations took less wall-clock time"), std::string::npos)
+        << summary;
+
+    record.samples[0].gpuMs = 1.0;
+    EXPECT_EQ(ResultsSummary({record}).find("warning"), std::string::npos);
 }
 
 }  // namespace

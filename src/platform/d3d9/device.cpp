@@ -128,8 +128,30 @@ HRESULT Device::GetDirect3D(IDirect3D9** ppD3D9) {
 // completed, so that a timed interval ending here covers the GPU work.
 HRESULT Device::Present(const RECT*, const RECT*, HWND, const RGNDATA*) {
     if (!MakeCurrent()) return D3DERR_DEVICELOST;
-    glFinish();
+    WaitForCard();
     return D3D_OK;
+}
+
+// glFinish alone does not hold on every driver (on zink over lavapipe it
+// returns while the draws still run). A fence waited on with a flush covers
+// every command issued so far; reading one texel of the current target back
+// then cannot complete before the draws into it have, whatever the driver
+// makes of fences.
+void Device::WaitForCard() {
+    GLsync fence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    if (fence != nullptr) {
+        constexpr GLuint64 kSecond = 1000000000;
+        GLenum status = GL_TIMEOUT_EXPIRED;
+        while (status == GL_TIMEOUT_EXPIRED) status = glClientWaitSync(fence, GL_SYNC_FLUSH_COMMANDS_BIT, kSecond);
+        glDeleteSync(fence);
+    } else {
+        glFinish();
+    }
+    if (target_ == nullptr) return;
+    float texel[4];
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, target_->GlFramebuffer());
+    glReadPixels(0, 0, 1, 1, GL_RGBA, GL_FLOAT, texel);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
 }
 
 HRESULT Device::BeginScene() {

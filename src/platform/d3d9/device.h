@@ -75,6 +75,7 @@ public:
     DWORD RenderState(int state) const { return renderStates_[state]; }
 
 private:
+    void WaitForCard();
     explicit Device(Direct3D9* parent);
     ~Device() override;
     HRESULT Init(UINT width, UINT height, D3DFORMAT backBufferFormat);
