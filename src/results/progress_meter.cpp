@@ -34,10 +34,17 @@ double EliminationWorkDone(int width, int height, int step) {
     return left >= total ? 0.0 : static_cast<double>(total - left) / static_cast<double>(total);
 }
 
+double SectionWorkDone(const ProgressView& view, int step) {
+    const int steps = view.height > 1 ? view.height - 1 : 0;
+    if (!view.elimination || steps == 0 || step <= 0) return 0.0;
+    if (view.constantStepWork) return step >= steps ? 1.0 : static_cast<double>(step) / steps;
+    return EliminationWorkDone(view.width, view.height, step);
+}
+
 std::string ProgressLine(const ProgressView& view, int iteration, int step, double elapsedSeconds) {
     const int steps = view.height > 1 ? view.height - 1 : 0;
     if (step > steps) step = steps;
-    const double within = view.elimination ? EliminationWorkDone(view.width, view.height, step) : 0.0;
+    const double within = SectionWorkDone(view, step);
     const double done = (iteration + within) / (view.iterations > 0 ? view.iterations : 1);
     char text[256];
     int length = std::snprintf(text, sizeof text, "%s  iteration %d of %d", view.name.c_str(), iteration + 1,

@@ -18,11 +18,18 @@ struct ProgressView {
     int width = 0;
     int height = 0;
     bool elimination = true;
+    // Every pivot step costs the same: the DX9 section draws the whole
+    // matrix at each one, where the CPU's steps shrink with the matrix.
+    bool constantStepWork = false;
 };
 
 // Fraction of one iteration's work done once `step` pivot steps are done,
 // weighted by the operations of each step (0 to 1).
 double EliminationWorkDone(int width, int height, int step);
+
+// Fraction of one iteration's work done once `step` pivot steps are done,
+// as the view's section spends its work.
+double SectionWorkDone(const ProgressView& view, int step);
 
 // The text of the line (without the carriage return and erase).
 std::string ProgressLine(const ProgressView& view, int iteration, int step, double elapsedSeconds);

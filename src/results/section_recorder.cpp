@@ -25,6 +25,7 @@ void SectionRecorder::BeginIteration(int index) {
         view.width = record_.width;
         view.height = record_.height;
         view.elimination = record_.tag.work == SectionWork::Elimination;
+        view.constantStepWork = record_.tag.gpu;
         progress_.Start(view);
     }
     progress_.BeginIteration(index);

@@ -18,6 +18,24 @@ TEST(ProgressMeter, WorkDoneIsWeightedByTheOperationsOfEachStep) {
     }
 }
 
+// The issue seen on a terminal: the DX9 section at n = 900, pivot step 435,
+// 1.2 s elapsed. Weighted as the CPU's shrinking steps it claimed 0.3 s left;
+// its steps all draw the whole matrix, so about as long again is left.
+TEST(ProgressMeter, RemainingTimeFollowsEachSectionsWorkPerStep) {
+    const struct {
+        bool constantStepWork;
+        const char* remaining;
+    } cases[] = {{true, "remaining 1.3 s"}, {false, "remaining 0.2 s"}};
+    for (const auto& c : cases) {
+        ProgressView view{"DX9/float/901x900", 1, 901, 900, true, c.constantStepWork};
+        const std::string line = ProgressLine(view, 0, 435, 1.2);
+        EXPECT_NE(line.find(c.remaining), std::string::npos) << line;
+    }
+    ProgressView gpu{"DX9/float/901x900", 1, 901, 900, true, true};
+    EXPECT_EQ(SectionWorkDone(gpu, 0), 0.0);
+    EXPECT_EQ(SectionWorkDone(gpu, 899), 1.0);
+}
+
 TEST(ProgressMeter, Line) {
     ProgressView view{"CPU/float/1001x1000", 4, 1001, 1000, true};
     EXPECT_EQ(ProgressLine(view, 0, 0, 1.25),
