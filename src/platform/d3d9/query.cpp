@@ -26,6 +26,19 @@ bool ReadDisjoint() {
     return disjoint != 0;
 }
 
+GLint64 TimestampCounter() {
+    GLint64 now = 0;
+    glGetInteger64v(GL_TIMESTAMP, &now);
+    return now;
+}
+
+// A graphics reset since the last call, on a context that can report one
+// (a context made without robustness always says none).
+bool GraphicsReset() {
+    if (epoxy_gl_version() < 45 && !epoxy_has_gl_extension("GL_KHR_robustness")) return false;
+    return glGetGraphicsResetStatus() != GL_NO_ERROR;
+}
+
 }  // namespace
 
 bool Query::Supported(D3DQUERYTYPE type) {
@@ -96,12 +109,20 @@ HRESULT Query::Issue(DWORD dwIssueFlags) {
     case D3DQUERYTYPE_TIMESTAMPDISJOINT:
         if (begin) {
             if (GlReportsDisjoint()) ReadDisjoint();
+            GraphicsReset();
+            beginCounter_ = TimestampCounter();
             disjoint_ = FALSE;
             state_ = State::Building;
             return D3D_OK;
         }
         // An END without BEGIN is an empty interval: nothing can be disjoint in it.
-        disjoint_ = state_ == State::Building && GlReportsDisjoint() && ReadDisjoint();
+        if (state_ == State::Building) {
+            const bool flagged = GlReportsDisjoint() && ReadDisjoint();
+            const bool reset = GraphicsReset();
+            disjoint_ = flagged || reset || TimestampCounter() < beginCounter_;
+        } else {
+            disjoint_ = FALSE;
+        }
         break;
     default: break;
     }

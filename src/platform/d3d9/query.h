@@ -2,9 +2,15 @@
 // IDirect3DQuery9 for the timestamp queries, over GL timer queries.
 //
 // TIMESTAMP is a GL_TIMESTAMP counter written when the GL reaches it, in
-// nanoseconds, so TIMESTAMPFREQ is 10^9. Desktop GL has no disjoint flag:
-// TIMESTAMPDISJOINT is FALSE unless the GL offers EXT_disjoint_timer_query
-// and raises it between BEGIN and END.
+// nanoseconds, so TIMESTAMPFREQ is 10^9. Desktop GL has no disjoint flag
+// (EXT_disjoint_timer_query is OpenGL ES's): TIMESTAMPDISJOINT answers from
+// what desktop GL does tell. It is TRUE when the GL's own timestamp counter
+// (glGetInteger64v(GL_TIMESTAMP)) reads less at END than at BEGIN (the
+// counter wrapped or was reset), when a robust context reports a graphics
+// reset between them, or when a GL that does offer EXT_disjoint_timer_query
+// raises its flag. A change of the card's clock frequency, which Direct3D's
+// flag also covers, goes unseen: GL timestamps are nanoseconds whatever the
+// clock does.
 //
 // States: a new query was never issued (GetData: D3DERR_INVALIDCALL, there
 // is nothing to report); BEGIN makes it "building" (GetData: S_FALSE until
@@ -43,6 +49,7 @@ private:
     GLuint glQuery_ = 0;  // TIMESTAMP only
     State state_ = State::NeverIssued;
     BOOL disjoint_ = FALSE;
+    GLint64 beginCounter_ = 0;  // TIMESTAMPDISJOINT: the GL's counter at BEGIN
 };
 
 }  // namespace kd3d9
