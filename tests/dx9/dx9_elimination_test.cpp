@@ -1,4 +1,5 @@
 // The elimination passes against the single-precision CPU arithmetic.
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -145,6 +146,30 @@ TEST_F(Dx9Test, ReloadRestoresTheInputForTheNextRender) {
         EXPECT_EQ(lines[1], lines[2]);
         EXPECT_EQ(lines[1], lines[3]);
         EXPECT_EQ(lines[4], lines[0]);
+    }
+}
+
+// Render ends with Present, which must not return before the card has
+// finished the passes: the wall-clock time of a Render can never be shorter
+// than the card's own time for its passes. On zink over lavapipe glFinish
+// alone returned after about 3 ms of passes that took the card 50 ms from the
+// second Render on; the margin only absorbs the two clocks' disagreement.
+TEST_F(Dx9Test, RenderReturnsOnlyOnceTheCardIsDone) {
+    const int height = 64, width = height + 1;
+    WriteInput(width, height, DiagonallyDominant(height, 3u));
+    DX9gpgpu gpu;
+    gpu.InitDirect3D(hWnd);
+    gpu.InputData(fileNameIn, false, 0.0, 0.0);
+    gpu.EnablePassTiming();
+    for (int iteration = 0; iteration < 4; ++iteration) {
+        gpu.ReloadData();
+        const auto start = std::chrono::steady_clock::now();
+        gpu.Render(width, height);
+        const double wallMs =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        const std::optional<double> cardMs = gpu.TakePassTimeMs();
+        if (!cardMs) GTEST_SKIP() << "the driver gives no timestamps";
+        EXPECT_GE(wallMs, 0.9 * *cardMs) << "iteration " << iteration << ": the card was still busy";
     }
 }
 
