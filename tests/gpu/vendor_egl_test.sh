@@ -51,7 +51,11 @@ for entry in "${cases[@]}"; do
   run --list-adapters >"$dir/list.out" 2>&1
   why=
   if [ "$expect" = none ]; then
-    grep -q '^adapter 0:' "$dir/list.out" && why="an adapter is listed although nothing can enumerate devices"
+    if grep -q '^adapter 0:' "$dir/list.out"; then
+      why="an adapter is listed although nothing can enumerate devices"
+    elif ! grep -q '^not listed: EGL cannot list its devices' "$dir/list.out"; then
+      why="the listing does not say which step failed: $(head -2 "$dir/list.out" | tr '\n' ' ')"
+    fi
   elif ! grep -q '^adapter 0:' "$dir/list.out"; then
     why="no adapter listed ($(grep -m1 '^not listed' "$dir/list.out"))"
   else

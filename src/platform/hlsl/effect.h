@@ -24,8 +24,8 @@
 // kd_COLORn and kd_FOG0 by output semantic and gl_Position from POSITION, turned from
 // Direct3D's conventions (depth 0..1, row 0 at the top, pixel centres on
 // integers) to GL's with `uniform vec2 kd_pixelSize`, which the stand-in sets
-// to (1 / width, 1 / height) of the render target, less the tie-break margin
-// of kPixelCentreShift. Its inputs are vec4
+// to (1 / width, 1 / height) of the render target; the shader moves by
+// kPixelCentreShift of that, a little under half a pixel. Its inputs are vec4
 // attributes at these locations by semantic:
 //   POSITION 0, BLENDWEIGHT 1, BLENDINDICES 2, NORMAL 3, COLOR0 4, COLOR1 5,
 //   TANGENT 6, BINORMAL 7, TEXCOORD0..7 8..15, PSIZE 16, FOG 17
@@ -58,6 +58,7 @@ namespace hlsl {
 inline constexpr float kPixelCentreShift = 0.5f - 1.0f / 256.0f;
 // The same in clip space per kd_pixelSize (1 / width): 2 * kPixelCentreShift.
 inline constexpr const char* kPixelCentreShiftGlsl = "0.9921875";
+static_assert(2 * kPixelCentreShift == 0.9921875f, "kPixelCentreShiftGlsl must say 2 * kPixelCentreShift");
 // A pixel shader reads its interpolated inputs through kd_centred, which
 // takes that 1/256 pixel back: exact for the inputs of screen-aligned
 // primitives, which vary linearly across the screen, and to first order for
@@ -65,6 +66,7 @@ inline constexpr const char* kPixelCentreShiftGlsl = "0.9921875";
 // ((x + 0.5) / W, (y + 0.5) / H), as Direct3D gives it.
 inline constexpr const char* kCentredInputGlsl =
     "vec4 kd_centred(vec4 v) { return v - (dFdx(v) + dFdy(v)) * 0.00390625; }\n";
+static_assert(0.5f - kPixelCentreShift == 0.00390625f, "kCentredInputGlsl must take back 0.5 - kPixelCentreShift");
 
 enum class ParameterType { Float, Int, Bool, Texture, Sampler };
 

@@ -11,11 +11,9 @@
 namespace hlsltest {
 namespace {
 
+// KORDANE_ADAPTER as the program reads it; without it the software device.
 int ChosenAdapter(const std::vector<KordaneAdapterInfo>& adapters, std::string& error) {
-    if (std::getenv("KORDANE_ADAPTER") != nullptr) {
-        const int index = KordaneChosenAdapter(&error);
-        return index;
-    }
+    if (std::getenv("KORDANE_ADAPTER") != nullptr) return KordaneChosenAdapter(&error);
     for (const KordaneAdapterInfo& adapter : adapters)
         if (adapter.software) return adapter.index;
     return 0;
@@ -32,8 +30,8 @@ bool CreateHeadlessContext(std::string& renderer, std::string& error) {
         return false;
     }
     const int index = ChosenAdapter(adapters, error);
-    kd3d9::AdapterInfo adapter;
     if (index < 0) return false;
+    kd3d9::AdapterInfo adapter;
     if (!kd3d9::AcquireAdapter(index, adapter)) {
         error = "adapter " + std::to_string(index) + " cannot be opened";
         return false;
