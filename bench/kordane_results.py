@@ -12,7 +12,7 @@ import re
 import statistics
 import tempfile
 
-FORMAT_VERSION = 1
+FORMAT_VERSION = 2
 
 # Google Benchmark's time units, as milliseconds.
 MS_PER_UNIT = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}

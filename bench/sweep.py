@@ -39,7 +39,8 @@ EXIT_SETUP = 2
 EXIT_INTERRUPTED = 130
 
 CSV_COLUMNS = ["section", "precision", "width", "height", "iteration", "real_time_ms", "cpu_time_ms",
-               "gpu_time_ms", "GFLOPS", "bytes_per_second", "residual", "verdict"]
+               "gpu_time_ms", "GFLOPS", "bytes_per_second", "residual", "backward_error", "factorization_error",
+               "growth", "verdict"]
 OUTPUT_NAMES = ["results.json", "results.csv", "sweep.png", "sweep.svg"]
 MAX_SIZES = 200
 
@@ -284,7 +285,8 @@ def csv_rows(benchmarks):
         section, precision, width, height, _ = results.describe(entry)
         yield [section, precision, width, height, entry.get("repetition_index", 0),
                results.time_ms(entry), results.time_ms(entry, "cpu_time"), results.time_ms(entry, "gpu_time"),
-               entry.get("GFLOPS"), entry.get("bytes_per_second"), entry.get("residual"), entry.get("verdict")]
+               entry.get("GFLOPS"), entry.get("bytes_per_second"), entry.get("residual"), entry.get("backward_error"),
+               entry.get("factorization_error"), entry.get("growth"), entry.get("verdict")]
 
 
 def cell(value):

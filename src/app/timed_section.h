@@ -33,8 +33,8 @@ void RunTimedSection(Backend& backend, const SectionTag& tag, const char* title,
     prepare(backend);
     SectionRecorder recorder(tag);
     const bool recording = recorder.Active();
-    if constexpr (requires { PrepareBackendResults(backend); })
-        if (recording) PrepareBackendResults(backend);
+    if constexpr (requires { PrepareBackendResults(backend, true); })
+        if (recording) PrepareBackendResults(backend, recorder.Verifies());
     for (int i = 0; i < computeIter; ++i) {
         bool last = i == computeIter - 1;
         recorder.BeginIteration(i);

@@ -32,12 +32,13 @@ std::size_t ElementCount(const CPUgpgpu<T>& m) {
 
 // Null arrays, so that an object never loaded destroys cleanly.
 template <class T>
-CPUgpgpu<T>::CPUgpgpu() : width(0), height(0), data(nullptr), dataOrig(nullptr) {}
+CPUgpgpu<T>::CPUgpgpu() : width(0), height(0), data(nullptr), dataOrig(nullptr), multipliers(nullptr) {}
 
 template <class T>
 CPUgpgpu<T>::~CPUgpgpu() {
     delete[] data;
     delete[] dataOrig;
+    delete[] multipliers;
 }
 
 template <class T>
@@ -54,8 +55,10 @@ void CPUgpgpu<T>::InputData(const char* fileName, bool fake) {
 
     delete[] data;
     delete[] dataOrig;
+    delete[] multipliers;  // sized for the matrix before
     data = nullptr;
     dataOrig = nullptr;
+    multipliers = nullptr;
     const int64_t count = MatrixElementCount(width, height);
     data = AllocateGuarded<T>(count);
     if (data) dataOrig = AllocateGuarded<T>(count);
@@ -84,15 +87,16 @@ namespace {
 
 // The blocked kernel for this machine, alone or shared by a team; false
 // where it can't run.
-bool RunBlocked(float* data, int width, int height, double* scratch, WorkerTeam* team) {
+bool RunBlocked(float* data, int width, int height, double* scratch, WorkerTeam* team, float* multipliers) {
     if (!scratch) return false;
-    if (team) return EliminateBlockedTeam(data, width, height, BestEliminationPath(), scratch, *team);
-    return EliminateBlocked(data, width, height, BestEliminationPath(), scratch);
+    if (team)
+        return EliminateBlockedTeam(data, width, height, BestEliminationPath(), scratch, *team, multipliers);
+    return EliminateBlocked(data, width, height, BestEliminationPath(), scratch, multipliers);
 }
 
-bool RunBlocked(double* data, int width, int height, double*, WorkerTeam* team) {
-    if (team) return EliminateBlockedTeam(data, width, height, BestEliminationPath(), *team);
-    return EliminateBlocked(data, width, height, BestEliminationPath());
+bool RunBlocked(double* data, int width, int height, double*, WorkerTeam* team, double* multipliers) {
+    if (team) return EliminateBlockedTeam(data, width, height, BestEliminationPath(), *team, multipliers);
+    return EliminateBlocked(data, width, height, BestEliminationPath(), multipliers);
 }
 
 // Compute's body; `team` null runs the single-thread kernel.
@@ -113,7 +117,8 @@ int64_t TimedElimination(CPUgpgpu<T>& m, WorkerTeam* team) {
     const int rows = m.data ? m.height : 0;
 
     const DWORD start = GetTickCount();
-    if (!RunBlocked(m.data, m.width, rows, scratch, team)) EliminateReference(m.data, m.width, rows, factor);
+    if (!RunBlocked(m.data, m.width, rows, scratch, team, m.multipliers))
+        EliminateReference(m.data, m.width, rows, factor, m.multipliers);
     const DWORD end = GetTickCount();
 
     delete[] scratch;
@@ -163,6 +168,14 @@ void CPUgpgpu<T>::ComputeMulMat(int mul) {
 template <class T>
 void CPUgpgpu<T>::ComputeTest(double a, double b) {
     WritePrecisionProbe(data, ElementCount(*this), a, b);
+}
+
+template <class T>
+void CPUgpgpu<T>::KeepMultipliers() {
+    delete[] multipliers;
+    multipliers = nullptr;
+    if (!data || height < 2) return;
+    multipliers = new (std::nothrow) T[MultiplierRowStart(height)];
 }
 
 template class CPUgpgpu<float>;

@@ -36,11 +36,16 @@ public:
     void ComputeMulMat(int mul);
     // Writes a, b and their two quotients into the last four elements.
     void ComputeTest(double a, double b);
+    // From the next Compute on, keeps the elimination's factors in
+    // `multipliers` (packed by rows, as elimination.h lays them out), for
+    // the check of the result. Stays off when there is no memory for them.
+    void KeepMultipliers();
 
     int width;
     int height;
     T* data;
     T* dataOrig;
+    T* multipliers;  // null unless kept
 };
 
 extern template class CPUgpgpu<float>;

@@ -42,25 +42,26 @@ std::size_t BlockedScratchElements(int width, int height) {
 namespace {
 
 template <class T>
-bool RunBlocked(T* data, int width, int height, EliminationPath path, double* scratch) {
+bool RunBlocked(T* data, int width, int height, EliminationPath path, double* scratch, T* multipliers) {
     if (!EliminationPathSupported(path)) return false;
     const int steps = EliminationSteps(width, height);
     if (steps == 0) return true;
     if (sizeof(T) == sizeof(float) && !scratch) return false;
     switch (path) {
-    case EliminationPath::Baseline: EliminateBlockedBaseline(data, width, height, steps, scratch); break;
-    case EliminationPath::Avx2: EliminateBlockedAvx2(data, width, height, steps, scratch); break;
-    case EliminationPath::Avx512: EliminateBlockedAvx512(data, width, height, steps, scratch); break;
+    case EliminationPath::Baseline: EliminateBlockedBaseline(data, width, height, steps, scratch, multipliers); break;
+    case EliminationPath::Avx2: EliminateBlockedAvx2(data, width, height, steps, scratch, multipliers); break;
+    case EliminationPath::Avx512: EliminateBlockedAvx512(data, width, height, steps, scratch, multipliers); break;
     }
     return true;
 }
 
 }  // namespace
 
-bool EliminateBlocked(float* data, int width, int height, EliminationPath path, double* scratch) {
-    return RunBlocked(data, width, height, path, scratch);
+bool EliminateBlocked(float* data, int width, int height, EliminationPath path, double* scratch,
+                      float* multipliers) {
+    return RunBlocked(data, width, height, path, scratch, multipliers);
 }
 
-bool EliminateBlocked(double* data, int width, int height, EliminationPath path) {
-    return RunBlocked(data, width, height, path, nullptr);
+bool EliminateBlocked(double* data, int width, int height, EliminationPath path, double* multipliers) {
+    return RunBlocked(data, width, height, path, nullptr, multipliers);
 }

@@ -14,7 +14,7 @@ int EliminationSteps(int width, int height) {
 namespace {
 
 template <class T>
-void EliminatePlain(T* data, int width, int height, T* factor) {
+void EliminatePlain(T* data, int width, int height, T* factor, T* multipliers) {
     const int steps = EliminationSteps(width, height);
     const std::size_t w = static_cast<std::size_t>(width);
     for (int i = 0; i < steps; ++i) {
@@ -26,6 +26,8 @@ void EliminatePlain(T* data, int width, int height, T* factor) {
         for (int r = 0; r < height; ++r)
             factor[r] =
                 static_cast<T>(static_cast<double>(data[static_cast<std::size_t>(r) * w + i]) / pivot);
+        if (multipliers)
+            for (int r = i + 1; r < height; ++r) multipliers[MultiplierRowStart(r) + i] = factor[r];
         for (int r = i + 1; r < height; ++r)
             UpdateRowSpan(data + static_cast<std::size_t>(r) * w, pivotRow, static_cast<double>(factor[r]), i,
                           width);
@@ -34,10 +36,10 @@ void EliminatePlain(T* data, int width, int height, T* factor) {
 
 }  // namespace
 
-void EliminateReference(float* data, int width, int height, float* factor) {
-    EliminatePlain(data, width, height, factor);
+void EliminateReference(float* data, int width, int height, float* factor, float* multipliers) {
+    EliminatePlain(data, width, height, factor, multipliers);
 }
 
-void EliminateReference(double* data, int width, int height, double* factor) {
-    EliminatePlain(data, width, height, factor);
+void EliminateReference(double* data, int width, int height, double* factor, double* multipliers) {
+    EliminatePlain(data, width, height, factor, multipliers);
 }

@@ -37,13 +37,13 @@ constexpr int kBatchRows = 4;
 template <class T>
 struct PathKernels {
     void (*finishRight)(T*, int, int, int, int, int, const double (*)[kBlockPivots], double*);
-    void (*rowsBelow)(T*, int, int, int, int, int, const double*);
+    void (*rowsBelow)(T*, int, int, int, int, int, const double*, T*);
 };
 
 template <class T>
 PathKernels<T> KernelsFor(EliminationPath path) {
     using Finish = void (*)(T*, int, int, int, int, int, const double(*)[kBlockPivots], double*);
-    using Below = void (*)(T*, int, int, int, int, int, const double*);
+    using Below = void (*)(T*, int, int, int, int, int, const double*, T*);
     switch (path) {
     case EliminationPath::Avx2:
         return {static_cast<Finish>(FinishBlockRowsRightAvx2), static_cast<Below>(UpdateRowsBelowAvx2)};
@@ -57,13 +57,14 @@ PathKernels<T> KernelsFor(EliminationPath path) {
 // Step 1: rows k0 + 1 .. k1 - 1 in columns [k0, k1), pivot by pivot;
 // factors[r - k0][i - k0] is the factor of row r for pivot i.
 template <class T>
-void BlockTriangle(T* a, std::size_t w, int k0, int k1, double (*factors)[kBlockPivots]) {
+void BlockTriangle(T* a, std::size_t w, int k0, int k1, double (*factors)[kBlockPivots], T* multipliers) {
     for (int r = k0 + 1; r < k1; ++r) {
         T* row = a + static_cast<std::size_t>(r) * w;
         for (int i = k0; i < r; ++i) {
             const T* pivotRow = a + static_cast<std::size_t>(i) * w;
             const double f = EliminationFactor(row[i], pivotRow[i]);
             factors[r - k0][i - k0] = f;
+            if (multipliers) multipliers[MultiplierRowStart(r) + i] = static_cast<T>(f);
             UpdateRowSpan(row, pivotRow, f, i, k1);
         }
     }
@@ -118,6 +119,7 @@ struct TeamElimination {
     int height;
     int steps;
     double* scratch;
+    T* multipliers;  // null: not kept
     PathKernels<T> path;
     int members;
     Counter* counts;  // two phases per block, CountsPerPhase each
@@ -160,8 +162,8 @@ struct TeamElimination {
         const int lastBatch = (height - 1) / batch;
         const int tasks = lastBatch - firstBatch + 1 + (next ? 1 : 0);
         if (next && phase.Lookahead().value.exchange(1, std::memory_order_relaxed) == 0) {
-            path.rowsBelow(a, width, k0, k1, k1, k2, scratch);
-            BlockTriangle(a, static_cast<std::size_t>(width), k1, k2, factors);
+            path.rowsBelow(a, width, k0, k1, k1, k2, scratch, multipliers);
+            BlockTriangle(a, static_cast<std::size_t>(width), k1, k2, factors, multipliers);
             CompleteTask(phase, tasks);
         }
         for (int k = 0; k < members; ++k) {
@@ -173,7 +175,7 @@ struct TeamElimination {
                 const int g = first + j * members;
                 const int row = g * batch > k2 ? g * batch : k2;
                 path.rowsBelow(a, width, k0, k1, row, height - g * batch > batch ? (g + 1) * batch : height,
-                               scratch);
+                               scratch, multipliers);
                 CompleteTask(phase, tasks);
             }
         }
@@ -191,7 +193,8 @@ struct TeamElimination {
 };
 
 template <class T>
-bool RunTeam(T* data, int width, int height, EliminationPath path, double* scratch, WorkerTeam& team) {
+bool RunTeam(T* data, int width, int height, EliminationPath path, double* scratch, WorkerTeam& team,
+             T* multipliers) {
     if (!EliminationPathSupported(path)) return false;
     const int steps = EliminationSteps(width, height);
     if (steps == 0) return true;
@@ -201,9 +204,9 @@ bool RunTeam(T* data, int width, int height, EliminationPath path, double* scrat
     const std::size_t countsPerPhase = static_cast<std::size_t>(TeamElimination<T>::CountsPerPhase(members));
     std::unique_ptr<Counter[]> counts(new (std::nothrow) Counter[phases * countsPerPhase]);
     if (!counts) return false;
-    TeamElimination<T> work{data,    width,        height, steps, scratch, KernelsFor<T>(path),
-                            members, counts.get(), {}};
-    BlockTriangle(data, static_cast<std::size_t>(width), 0, work.BlockEnd(0), work.factors);
+    TeamElimination<T> work{data,    width,        height,       steps, scratch, multipliers,
+                            KernelsFor<T>(path), members, counts.get(), {}};
+    BlockTriangle(data, static_cast<std::size_t>(width), 0, work.BlockEnd(0), work.factors, multipliers);
     team.Run(work);
     return true;
 }
@@ -211,10 +214,11 @@ bool RunTeam(T* data, int width, int height, EliminationPath path, double* scrat
 }  // namespace
 
 bool EliminateBlockedTeam(float* data, int width, int height, EliminationPath path, double* scratch,
-                          WorkerTeam& team) {
-    return RunTeam(data, width, height, path, scratch, team);
+                          WorkerTeam& team, float* multipliers) {
+    return RunTeam(data, width, height, path, scratch, team, multipliers);
 }
 
-bool EliminateBlockedTeam(double* data, int width, int height, EliminationPath path, WorkerTeam& team) {
-    return RunTeam(data, width, height, path, nullptr, team);
+bool EliminateBlockedTeam(double* data, int width, int height, EliminationPath path, WorkerTeam& team,
+                          double* multipliers) {
+    return RunTeam(data, width, height, path, nullptr, team, multipliers);
 }

@@ -1,28 +1,42 @@
 #pragma once
 // What results mode asks of each back-end, as overloads that the timed
-// section finds for its back-end type: the verification of the eliminated
-// matrix against the pristine input, and on the card the pass timer. A new
-// back-end joins results mode by adding its overloads here.
+// section finds for its back-end type: what it prepares before the first
+// iteration, the verification of the eliminated matrix against the
+// pristine input, and on the card the pass timer. A new back-end joins
+// results mode by adding its overloads here.
 #include <optional>
 #include <vector>
 
 #include "cpu/cpu_gpgpu.h"
+#include "cpu/elimination_multipliers.h"
 #include "dx9/dx9_gpgpu.h"
 #include "results/verification.h"
 
+// The CPU kernels keep their factors as they go when the result is checked.
 template <class T>
-Verification VerifyBackend(CPUgpgpu<T>& backend, double epsilon) {
-    return VerifyElimination(backend.data, backend.dataOrig, backend.width, backend.height, epsilon);
+void PrepareBackendResults(CPUgpgpu<T>& backend, bool verifies) {
+    if (verifies) backend.KeepMultipliers();
 }
 
-inline Verification VerifyBackend(DX9gpgpu& backend, double epsilon) {
-    std::vector<float> current, original;
-    backend.ReadMatrices(current, original);
-    return VerifyElimination(current.data(), original.data(), backend.MatrixWidth(), backend.MatrixHeight(),
+template <class T>
+Verification VerifyBackend(CPUgpgpu<T>& backend, double epsilon) {
+    return VerifyElimination(backend.data, backend.dataOrig, backend.multipliers, backend.width, backend.height,
                              epsilon);
 }
 
-inline void PrepareBackendResults(DX9gpgpu& backend) {
+// The card's factors stay on the card, overwritten at every pivot step; the
+// check refits them to the card's result, after the timed interval.
+inline Verification VerifyBackend(DX9gpgpu& backend, double epsilon) {
+    std::vector<float> current, original;
+    backend.ReadMatrices(current, original);
+    const RefittedMultipliers fit =
+        RefitMultipliers(original.data(), current.data(), backend.MatrixWidth(), backend.MatrixHeight());
+    return VerifyElimination(current.data(), original.data(),
+                             fit.multipliers.empty() ? nullptr : fit.multipliers.data(), backend.MatrixWidth(),
+                             backend.MatrixHeight(), epsilon, fit.spread.empty() ? nullptr : fit.spread.data());
+}
+
+inline void PrepareBackendResults(DX9gpgpu& backend, bool) {
     backend.EnablePassTiming();
 }
 

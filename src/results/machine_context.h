@@ -17,7 +17,7 @@ struct ContextInputs {
     std::optional<GraphicsFacts> graphics;  // none when no section used the card
 };
 
-constexpr int kResultsFormatVersion = 1;
+constexpr int kResultsFormatVersion = 2;
 
 nlohmann::ordered_json MachineContext(const ContextInputs& inputs);
 

@@ -52,6 +52,9 @@ void AddMeasures(Json& entry, const SectionRecord& record, const Measures& m) {
     if (record.verification) {
         const Verification& v = *record.verification;
         entry["residual"] = Number(v.residual);
+        entry["backward_error"] = Number(v.backwardError);
+        entry["factorization_error"] = Number(v.factorizationError);
+        entry["growth"] = Number(v.growth);
         entry["verdict"] = VerdictName(v.verdict);
         if (v.verdict != Verdict::Passed) entry["verdict_reason"] = v.reason;
     }

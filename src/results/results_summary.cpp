@@ -1,5 +1,6 @@
 #include "results/results_summary.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "results/statistics.h"
@@ -11,16 +12,18 @@ std::string SectionLine(const SectionRecord& record) {
     for (const Sample& s : record.samples) times.push_back(s.realMs);
     const double median = Aggregate(Statistic::Median, times);
     const double gflops = static_cast<double>(SectionFlops(record)) / (median * 1e6);
-    char residual[32] = "-";
+    // The larger of the two figures decides the verdict.
+    char error[32] = "-";
     const char* verdict = "-";
     if (record.verification) {
-        if (record.verification->residual)
-            std::snprintf(residual, sizeof residual, "%.3g", *record.verification->residual);
-        verdict = VerdictName(record.verification->verdict);
+        const Verification& v = *record.verification;
+        if (v.backwardError && v.factorizationError)
+            std::snprintf(error, sizeof error, "%.3g", std::fmax(*v.backwardError, *v.factorizationError));
+        verdict = VerdictName(v.verdict);
     }
     char line[256];
-    std::snprintf(line, sizeof line, "%-34s median %12.3f ms %10.3f GFLOP/s  residual %-9s %s\n",
-                  RunName(record).c_str(), median, gflops, residual, verdict);
+    std::snprintf(line, sizeof line, "%-34s median %12.3f ms %10.3f GFLOP/s  error %-9s %s\n",
+                  RunName(record).c_str(), median, gflops, error, verdict);
     return line;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The standard-output summary of results mode: one line per section (name
-// with size, median time, GFLOP/s, residual, verdict), then the count of
-// checks.
+// with size, median time, GFLOP/s, the error figure that decides the
+// verdict, verdict), then the count of checks.
 #include <string>
 #include <vector>
 

@@ -18,7 +18,9 @@ struct LoggingBackend {
 // Found by the timed section for this back-end type.
 Verification VerifyBackend(LoggingBackend& backend, double epsilon) {
     *backend.log += epsilon == UnitRoundoff("double") ? "verify(double) " : "verify(float) ";
-    return Verification{Verdict::Passed, 0.5, ""};
+    Verification v;
+    v.verdict = Verdict::Passed;
+    return v;
 }
 
 using TimedSectionResults = ScratchFolder;

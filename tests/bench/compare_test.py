@@ -76,7 +76,7 @@ class CompareTest(unittest.TestCase):
         no_time = json.loads(json.dumps(good))
         del no_time["benchmarks"][1]["real_time"]
         newer = json.loads(json.dumps(good))
-        newer["context"]["format_version"] = 2
+        newer["context"]["format_version"] = 3
         cases = {
             "truncated.json": json.dumps(good)[:200],
             "foreign.json": '{"name": "some-package", "version": "1.0"}',

@@ -64,7 +64,7 @@ def main(args):
     json_args = [a[len("--json="):] for a in args if a.startswith("--json=")]
     if json_args and "STANDIN_NO_JSON" not in os.environ:
         context = {"date": "2026-12-12T00:00:00+00:00", "cpu_model": "Stand-in CPU",
-                   "gl_renderer": "stand-in adapter" if "DX9" in sections else None, "format_version": 1}
+                   "gl_renderer": "stand-in adapter" if "DX9" in sections else None, "format_version": 2}
         with open(json_args[0], "w") as f:
             json.dump({"context": context, "benchmarks": benchmarks}, f)
     return 3 if failed else 0

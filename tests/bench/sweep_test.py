@@ -188,7 +188,7 @@ class EndToEndTest(unittest.TestCase):
                 self.assertIn(f">{section}<", svg)
             with open(os.path.join(out, "results.json")) as f:
                 merged = json.load(f)
-            self.assertEqual(merged["context"]["format_version"], 1)
+            self.assertEqual(merged["context"]["format_version"], 2)
             self.assertTrue(merged["context"].get("gl_renderer"))
 
 

@@ -52,7 +52,7 @@ def main():
     for key in CONTEXT_KEYS:
         if key not in context:
             fail("context has no " + key)
-    if context["format_version"] != 1:
+    if context["format_version"] != 2:
         fail("format_version")
     if args.graphics and not context["gl_renderer"]:
         fail("a graphics section ran but the context names no renderer")

@@ -16,9 +16,9 @@
 namespace {
 
 template <class T>
-std::vector<T> RunReference(std::vector<T> m, int width, int height) {
+std::vector<T> RunReference(std::vector<T> m, int width, int height, T* multipliers = nullptr) {
     std::vector<T> factor(height > 0 ? height : 1);
-    EliminateReference(m.data(), width, height, factor.data());
+    EliminateReference(m.data(), width, height, factor.data(), multipliers);
     return m;
 }
 
@@ -27,22 +27,24 @@ bool SameBits(const std::vector<T>& a, const std::vector<T>& b) {
     return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0;
 }
 
-bool Blocked(std::vector<float>& m, int width, int height, EliminationPath path) {
+bool Blocked(std::vector<float>& m, int width, int height, EliminationPath path, float* multipliers = nullptr) {
     std::vector<double> scratch(BlockedScratchElements(width, height));
-    return EliminateBlocked(m.data(), width, height, path, scratch.data());
+    return EliminateBlocked(m.data(), width, height, path, scratch.data(), multipliers);
 }
 
-bool Blocked(std::vector<double>& m, int width, int height, EliminationPath path) {
-    return EliminateBlocked(m.data(), width, height, path);
+bool Blocked(std::vector<double>& m, int width, int height, EliminationPath path, double* multipliers = nullptr) {
+    return EliminateBlocked(m.data(), width, height, path, multipliers);
 }
 
-bool Team(std::vector<float>& m, int width, int height, EliminationPath path, WorkerTeam& team) {
+bool Team(std::vector<float>& m, int width, int height, EliminationPath path, WorkerTeam& team,
+          float* multipliers = nullptr) {
     std::vector<double> scratch(BlockedScratchElements(width, height));
-    return EliminateBlockedTeam(m.data(), width, height, path, scratch.data(), team);
+    return EliminateBlockedTeam(m.data(), width, height, path, scratch.data(), team, multipliers);
 }
 
-bool Team(std::vector<double>& m, int width, int height, EliminationPath path, WorkerTeam& team) {
-    return EliminateBlockedTeam(m.data(), width, height, path, team);
+bool Team(std::vector<double>& m, int width, int height, EliminationPath path, WorkerTeam& team,
+          double* multipliers = nullptr) {
+    return EliminateBlockedTeam(m.data(), width, height, path, team, multipliers);
 }
 
 // Teams of the sizes the tests share out the work to: one member, an even
@@ -126,6 +128,10 @@ void CheckWorkedExampleTwo() {
     const std::vector<T> m{2, 1, 1, 5, 4, 3, 3, 13, 8, 7, 9, 35};
     const std::vector<T> expected{2, 1, 1, 5, 0, 1, 1, 3, 0, 0, 2, 6};
     for (const auto& r : RunAllKernels(m, 4, 3)) EXPECT_EQ(r, expected);
+    // l10 = 4 / 2, l20 = 8 / 2, l21 = (7 - 4 x 1) / 1, packed by rows.
+    std::vector<T> multipliers(MultiplierRowStart(3));
+    RunReference(m, 4, 3, multipliers.data());
+    EXPECT_EQ(multipliers, (std::vector<T>{2, 4, 3}));
 }
 
 TEST(Elimination, WorkedExampleTwoIsExactInBothPrecisions) {
@@ -244,27 +250,43 @@ std::string ShapeName(const ::testing::TestParamInfo<ShapeCase>& info) {
 
 class EliminationPaths : public ::testing::TestWithParam<ShapeCase> {};
 
+// Every run with the multipliers kept, too: the matrix stays the plain
+// loop's bit for bit, and so do the multipliers (cells a narrow matrix has
+// no step for keep what they held).
 template <class T>
 void CheckAllPathsAgree(const ShapeCase& c) {
     const std::vector<T> m = MakeMatrix<T>(c.width, c.height, c.values, 1234u + c.width * 7u + c.height);
+    const std::vector<T> unkept(MultiplierRowStart(c.height), T(7));
+    std::vector<T> referenceMultipliers = unkept;
     const std::vector<T> reference = RunReference(m, c.width, c.height);
+    EXPECT_TRUE(SameBits(RunReference(m, c.width, c.height, referenceMultipliers.data()), reference));
+    const auto check = [&](const std::vector<T>& result, const std::vector<T>& multipliers, const char* path,
+                           int threads) {
+        EXPECT_TRUE(SameBits(result, reference))
+            << path << " with " << threads << " threads differs for " << c.width << " x " << c.height;
+        if (!multipliers.empty()) {
+            EXPECT_TRUE(SameBits(multipliers, referenceMultipliers))
+                << path << " with " << threads << " threads keeps other multipliers for " << c.width << " x "
+                << c.height;
+        }
+    };
     for (EliminationPath path : SupportedPaths()) {
-        std::vector<T> copy = m;
-        ASSERT_TRUE(Blocked(copy, c.width, c.height, path));
-        EXPECT_TRUE(SameBits(copy, reference))
-            << EliminationPathName(path) << " differs for " << c.width << " x " << c.height;
-        for (WorkerTeam* const* team = Teams(); *team; ++team) {
-            std::vector<T> shared = m;
-            ASSERT_TRUE(Team(shared, c.width, c.height, path, **team));
-            EXPECT_TRUE(SameBits(shared, reference))
-                << EliminationPathName(path) << " with " << (*team)->Size() << " threads differs for "
-                << c.width << " x " << c.height;
+        for (bool keep : {false, true}) {
+            std::vector<T> copy = m, multipliers = keep ? unkept : std::vector<T>{};
+            ASSERT_TRUE(Blocked(copy, c.width, c.height, path, keep ? multipliers.data() : nullptr));
+            check(copy, multipliers, EliminationPathName(path), 0);
+            for (WorkerTeam* const* team = Teams(); *team; ++team) {
+                std::vector<T> shared = m, teamMultipliers = keep ? unkept : std::vector<T>{};
+                ASSERT_TRUE(
+                    Team(shared, c.width, c.height, path, **team, keep ? teamMultipliers.data() : nullptr));
+                check(shared, teamMultipliers, EliminationPathName(path), (*team)->Size());
+            }
         }
     }
 }
 
-// Each path the processor supports, alone and shared by 1, 2, 3 and 7
-// threads, gives the plain loop's bits: shapes around the pivot block size,
+// Each path the processor supports, alone (0 threads in the messages) and
+// shared by 1, 2, 3 and 7 threads, gives the plain loop's bits: shapes around the pivot block size,
 // the row group, every vector tail and the column chunks of the teams.
 TEST_P(EliminationPaths, FloatMatchesPlainLoopBitForBit) {
     CheckAllPathsAgree<float>(GetParam());

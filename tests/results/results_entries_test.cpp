@@ -42,7 +42,7 @@ TEST(ResultsEntries, IterationsThenAggregatesOnlyAboveOneIteration) {
 TEST(ResultsEntries, FieldsFollowTheSection) {
     SectionRecord gpu = Record({"DX9", "float", SectionWork::Elimination, true}, {4.0, 2.0, 3.0});
     gpu.samples[0].gpuMs = 1.5;
-    gpu.verification = Verification{Verdict::Failed, 100.0, "scaled residual 100 is not below 16"};
+    gpu.verification = Verification{Verdict::Failed, 100.0, 20.0, 0.5, 1e4, "backward error 20 is not below 16"};
     SectionRecord threaded = Record({"CPU2MT", "double", SectionWork::Elimination, false, 2}, {1.0});
     SectionRecord mulmat = Record({"MULMAT_CPU", "float", SectionWork::MulMat}, {0.0});
     const auto entries = BenchmarkEntries({gpu, threaded, mulmat});
@@ -52,7 +52,11 @@ TEST(ResultsEntries, FieldsFollowTheSection) {
     EXPECT_TRUE(entries[1]["gpu_time"].is_null());
     EXPECT_TRUE(entries[0].contains("bytes_per_second"));
     EXPECT_EQ(entries[0]["verdict"], "FAILED");
-    EXPECT_EQ(entries[0]["verdict_reason"], "scaled residual 100 is not below 16");
+    EXPECT_EQ(entries[0]["verdict_reason"], "backward error 20 is not below 16");
+    EXPECT_EQ(entries[0]["residual"], 100.0);
+    EXPECT_EQ(entries[0]["backward_error"], 20.0);
+    EXPECT_EQ(entries[0]["factorization_error"], 0.5);
+    EXPECT_EQ(entries[0]["growth"], 1e4);
     EXPECT_EQ(entries[0]["real_time"], 4.0);
     EXPECT_EQ(entries[0]["cpu_time"], 2.0);
     // Aggregates: a GPU time only when every iteration had one.

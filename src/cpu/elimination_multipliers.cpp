@@ -1,0 +1,93 @@
+#include "cpu/elimination_multipliers.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstddef>
+#include <new>
+
+#include "cpu/elimination.h"
+#include "cpu/elimination_step.h"
+#include "cpu/thread_count.h"
+#include "cpu/worker_team.h"
+
+namespace {
+
+// Rows refitted together share each load of a pivot row.
+constexpr int kRows = 8;
+
+struct Refit {
+    const float* original;
+    const float* eliminated;
+    std::size_t w;
+    int height;
+    float* multipliers;
+    float* spread;
+    std::atomic<int> nextGroup{0};
+
+    // Rows [first, first + count) left of their diagonal: the values in
+    // float as the elimination holds them, and the sums of the squared terms.
+    void Group(int first, int count, std::vector<float>& values, std::vector<double>& squares) const {
+        const std::size_t stride = static_cast<std::size_t>(first + count);
+        for (int g = 0; g < count; ++g) {
+            const float* a = original + static_cast<std::size_t>(first + g) * w;
+            for (int j = 0; j < first + g; ++j) {
+                values[g * stride + j] = a[j];
+                squares[g * stride + j] = static_cast<double>(a[j]) * static_cast<double>(a[j]);
+            }
+        }
+        for (int k = 0; k + 1 < first + count; ++k) {
+            const float* pivotRow = eliminated + static_cast<std::size_t>(k) * w;
+            const double pivot = std::fabs(static_cast<double>(pivotRow[k]));
+            for (int g = 0; g < count; ++g) {
+                const int row = first + g;
+                if (k >= row) continue;
+                float* r = &values[g * stride];
+                double* q = &squares[g * stride];
+                const double f = EliminationFactor(r[k], pivotRow[k]);
+                multipliers[MultiplierRowStart(row) + k] = static_cast<float>(f);
+                spread[MultiplierRowStart(row) + k] = static_cast<float>(std::sqrt(q[k]) / pivot);
+                for (int j = k + 1; j < row; ++j) {
+                    const double term = static_cast<double>(pivotRow[j]) * f;
+                    r[j] = UpdatedElement(r[j], pivotRow[j], f);
+                    q[j] += term * term;
+                }
+            }
+        }
+    }
+
+    void operator()(int) {
+        std::vector<float> values;
+        std::vector<double> squares;
+        try {
+            values.resize(static_cast<std::size_t>(kRows) * static_cast<std::size_t>(height));
+            squares.resize(values.size());
+        } catch (const std::bad_alloc&) {
+            return;  // the other members take this member's groups
+        }
+        const int groups = (height + kRows - 1) / kRows;
+        // The last rows are the longest: hand them out first.
+        for (int t = nextGroup.fetch_add(1); t < groups; t = nextGroup.fetch_add(1)) {
+            const int first = (groups - 1 - t) * kRows;
+            Group(first, std::min(kRows, height - first), values, squares);
+        }
+    }
+};
+
+}  // namespace
+
+RefittedMultipliers RefitMultipliers(const float* original, const float* eliminated, int width, int height) {
+    if (height < 2 || width < height) return {};
+    try {
+        RefittedMultipliers fit{std::vector<float>(MultiplierRowStart(height)),
+                                std::vector<float>(MultiplierRowStart(height))};
+        Refit refit{original, eliminated, static_cast<std::size_t>(width), height, fit.multipliers.data(),
+                    fit.spread.data()};
+        WorkerTeam team(SectionThreadCount());
+        team.Run(refit);
+        if (refit.nextGroup.load() == 0) return {};  // no member had memory
+        return fit;
+    } catch (const std::bad_alloc&) {
+        return {};
+    }
+}
