@@ -1,16 +1,21 @@
 #include "results/verification.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <system_error>
+#include <thread>
 #include <type_traits>
 #include <vector>
 
 namespace {
 
-// The check's own arithmetic is at least eleven bits finer than the
-// section's, so its rounding stays far below what it measures: double for a
-// float section, the 64-bit significand of long double for a double one.
+// Where the check subtracts nearly equal sums (b - Ax, Mz - L([U c]z)) and
+// solves for x, its own arithmetic is at least eleven bits finer than the
+// section's, so that its rounding stays far below what it measures: double
+// for a float section, the 64-bit significand of long double for a double
+// one. The scales are sums of squares, which double holds well enough.
 template <class T>
 using Wide = std::conditional_t<sizeof(T) == sizeof(float), double, long double>;
 
@@ -38,6 +43,46 @@ double Worse(double a, double b) {
     return a > b ? a : b;
 }
 
+// body(i) for every row i in [0, rows), rows dealt out in turn to a few
+// threads that live only for this call (a pool would keep spinning into
+// the next timed section). The rows of a triangle differ in length; dealt
+// out in turn, every thread gets its share of long and short ones.
+template <class Body>
+void ForEachRow(int rows, const Body& body) {
+    const unsigned available = std::max(1u, std::thread::hardware_concurrency());
+    const int threads = static_cast<int>(std::min<unsigned>({available, 8u, static_cast<unsigned>(rows / 64 + 1)}));
+    const auto share = [&](int t) {
+        for (int i = t; i < rows; i += threads) body(i);
+    };
+    std::vector<std::thread> helpers;
+    for (int t = 1; t < threads; ++t) {
+        try {
+            helpers.emplace_back(share, t);
+        } catch (const std::system_error&) {
+            for (int i = t; i < threads; ++i) share(i);  // no thread to give: the caller works the rest
+            break;
+        }
+    }
+    share(0);
+    for (std::thread& h : helpers) h.join();
+}
+
+// sum_{j in [from, to)} term(j) in four interleaved partial sums, so that
+// the additions do not wait for each other.
+template <class W, class Term>
+W Sum(int from, int to, const Term& term) {
+    W a0 = 0, a1 = 0, a2 = 0, a3 = 0;
+    int j = from;
+    for (; j + 4 <= to; j += 4) {
+        a0 += term(j);
+        a1 += term(j + 1);
+        a2 += term(j + 2);
+        a3 += term(j + 3);
+    }
+    for (; j < to; ++j) a0 += term(j);
+    return (a0 + a1) + (a2 + a3);
+}
+
 template <class T>
 struct Matrices {
     const T* eliminated;
@@ -47,7 +92,7 @@ struct Matrices {
     int n;
     std::size_t w;
     const T* Row(const T* m, int i) const { return m + static_cast<std::size_t>(i) * w; }
-    std::size_t RowStart(int i) const { return PackedMultiplierCount(i); }
+    const T* Multipliers(const T* packed, int i) const { return packed + PackedMultiplierCount(i); }
 };
 
 // x from the upper triangle of the eliminated system; the cells below the
@@ -59,66 +104,133 @@ std::vector<Wide<T>> BackSubstitute(const Matrices<T>& m) {
     std::vector<W> x(static_cast<std::size_t>(n));
     for (int i = n - 1; i >= 0; --i) {
         const T* row = m.Row(m.eliminated, i);
-        W sum = static_cast<W>(row[n]);
-        for (int j = i + 1; j < n; ++j) sum -= static_cast<W>(row[j]) * x[j];
-        x[i] = sum / static_cast<W>(row[i]);
+        const W sum = Sum<W>(i + 1, n, [&](int j) { return static_cast<W>(row[j]) * x[j]; });
+        x[i] = (static_cast<W>(row[n]) - sum) / static_cast<W>(row[i]);
     }
     return x;
 }
 
+// max |v_j| over [from, to); NaN when some v_j is NaN.
 template <class T>
-double GrowthOf(const Matrices<T>& m) {
-    double maxA = 0.0, maxU = 0.0;
-    for (int i = 0; i < m.n; ++i) {
-        const T* a = m.Row(m.original, i);
-        const T* u = m.Row(m.eliminated, i);
-        for (int j = 0; j < m.n; ++j) maxA = std::fmax(maxA, std::fabs(static_cast<double>(a[j])));
-        for (int j = i; j < m.n; ++j) {
-            const double v = std::fabs(static_cast<double>(u[j]));
-            if (v != v) return v;
-            maxU = std::fmax(maxU, v);
-        }
+double MaxAbs(const T* v, int from, int to) {
+    double largest = 0.0;
+    bool nan = false;
+    for (int j = from; j < to; ++j) {
+        const double a = std::fabs(static_cast<double>(v[j]));
+        largest = a > largest ? a : largest;
+        nan |= a != a;
     }
-    return maxA == 0.0 ? (maxU == 0.0 ? 1.0 : INFINITY) : maxU / maxA;
+    return nan ? NAN : largest;
 }
 
-// Per row k of [U c]: sum_j (u_kj x_j)^2 + c_k^2, ([U c]z)_k and
-// sum_j u_kj^2 + c_k^2.
+// Per row i of the original: b - Ax and Mz, and the row's parts of HPL's
+// norms and of the growth.
+template <class T>
+struct OriginalRows {
+    std::vector<Wide<T>> residual, mz;
+    std::vector<double> absRowSum, maxAbs;
+};
+
+template <class T>
+OriginalRows<T> SumOriginalRows(const Matrices<T>& m, const std::vector<Wide<T>>& x, const std::vector<double>& z) {
+    using W = Wide<T>;
+    const int n = m.n;
+    OriginalRows<T> s{std::vector<W>(x.size()), std::vector<W>(x.size()), std::vector<double>(x.size()),
+                      std::vector<double>(x.size())};
+    ForEachRow(n, [&](int i) {
+        const T* a = m.Row(m.original, i);
+        const W b = static_cast<W>(a[n]);
+        // Ax and Mz side by side: one load of each a_ij for both.
+        W ax0 = 0, ax1 = 0, az0 = 0, az1 = 0;
+        int j = 0;
+        for (; j + 2 <= n; j += 2) {
+            const W a0 = static_cast<W>(a[j]), a1 = static_cast<W>(a[j + 1]);
+            ax0 += a0 * x[j];
+            ax1 += a1 * x[j + 1];
+            az0 += a0 * static_cast<W>(z[j]);
+            az1 += a1 * static_cast<W>(z[j + 1]);
+        }
+        for (; j < n; ++j) {
+            ax0 += static_cast<W>(a[j]) * x[j];
+            az0 += static_cast<W>(a[j]) * static_cast<W>(z[j]);
+        }
+        s.residual[i] = b - (ax0 + ax1);
+        s.mz[i] = b * static_cast<W>(z[n]) + (az0 + az1);
+        s.absRowSum[i] = Sum<double>(0, n, [&](int j) { return std::fabs(static_cast<double>(a[j])); });
+        s.maxAbs[i] = MaxAbs(a, 0, n);
+    });
+    return s;
+}
+
+// Per row k of [U c]: sum_j (u_kj x_j)^2 + c_k^2, ([U c]z)_k,
+// sum_j u_kj^2 + c_k^2, and max_j |u_kj| for the growth.
 template <class T>
 struct UpperRows {
-    std::vector<Wide<T>> uxSquares, uz, uSquares;
+    std::vector<double> uxSquares;
+    std::vector<Wide<T>> uz;
+    std::vector<double> uSquares, maxAbs;
 };
 
 template <class T>
 UpperRows<T> SumUpperRows(const Matrices<T>& m, const std::vector<Wide<T>>& x, const std::vector<double>& z) {
     using W = Wide<T>;
-    const std::size_t n = static_cast<std::size_t>(m.n);
-    UpperRows<T> s{std::vector<W>(n), std::vector<W>(n), std::vector<W>(n)};
-    for (int k = 0; k < m.n; ++k) {
+    const int n = m.n;
+    UpperRows<T> s{std::vector<double>(x.size()), std::vector<W>(x.size()), std::vector<double>(x.size()),
+                   std::vector<double>(x.size())};
+    ForEachRow(n, [&](int k) {
         const T* u = m.Row(m.eliminated, k);
-        const W c = static_cast<W>(u[m.n]);
-        W uxSquares = c * c, uz = c * static_cast<W>(z[n]), uSquares = c * c;
-        for (int j = k; j < m.n; ++j) {
-            const W v = static_cast<W>(u[j]);
-            uxSquares += (v * x[j]) * (v * x[j]);
-            uz += v * static_cast<W>(z[j]);
-            uSquares += v * v;
-        }
-        s.uxSquares[k] = uxSquares;
-        s.uz[k] = uz;
-        s.uSquares[k] = uSquares;
-    }
+        const double c = static_cast<double>(u[n]);
+        s.uxSquares[k] = c * c + Sum<double>(k, n, [&](int j) {
+                             const double ux = static_cast<double>(u[j]) * static_cast<double>(x[j]);
+                             return ux * ux;
+                         });
+        s.uz[k] = static_cast<W>(u[n]) * static_cast<W>(z[n]) +
+                  Sum<W>(k, n, [&](int j) { return static_cast<W>(u[j]) * z[j]; });
+        s.uSquares[k] = c * c + Sum<double>(k, n, [&](int j) {
+                            return static_cast<double>(u[j]) * static_cast<double>(u[j]);
+                        });
+        s.maxAbs[k] = MaxAbs(u, k, n);
+    });
     return s;
 }
 
+// Row i's two figures, from the sums of the rows above it.
 template <class T>
-Verification Verify(const Matrices<T>& m, int width, double unitRoundoff) {
+void RowFigures(const Matrices<T>& m, int i, const OriginalRows<T>& original, const UpperRows<T>& upper,
+                double unit, double& backward, double& factorization) {
+    using W = Wide<T>;
+    const T* l = m.Multipliers(m.multipliers, i);
+    double s = upper.uxSquares[i], t = upper.uSquares[i];
+    const W ly = upper.uz[i] + Sum<W>(0, i, [&](int k) { return static_cast<W>(l[k]) * upper.uz[k]; });
+    factorization = 0.0;
+    if (m.spread) {
+        // Each multiplier's weight holds its spread too; and what the
+        // elimination left below the diagonal must be rounding, on the
+        // scale of the terms it was eliminated from.
+        const T* spread = m.Multipliers(m.spread, i);
+        const T* left = m.Row(m.eliminated, i);
+        for (int k = 0; k < i; ++k) {
+            const double lik = static_cast<double>(l[k]), sik = static_cast<double>(spread[k]);
+            const double weight = lik * lik + sik * sik;
+            s += weight * upper.uxSquares[k];
+            t += weight * upper.uSquares[k];
+            const double pivot = std::fabs(static_cast<double>(m.Row(m.eliminated, k)[k]));
+            factorization = Worse(factorization, Ratio(static_cast<double>(left[k]), unit * pivot * sik));
+        }
+    } else {
+        const auto weight = [&](int k) { return static_cast<double>(l[k]) * static_cast<double>(l[k]); };
+        s += Sum<double>(0, i, [&](int k) { return weight(k) * upper.uxSquares[k]; });
+        t += Sum<double>(0, i, [&](int k) { return weight(k) * upper.uSquares[k]; });
+    }
+    backward = Ratio(original.residual[i], static_cast<W>(unit * std::sqrt(s)));
+    factorization = Worse(factorization, Ratio(original.mz[i] - ly, static_cast<W>(unit * std::sqrt(t))));
+}
+
+template <class T>
+Verification Verify(const Matrices<T>& m, double unitRoundoff) {
     using W = Wide<T>;
     Verification v;
     const int n = m.n;
-    v.growth = GrowthOf(m);
-    if (!std::isfinite(*v.growth)) v.growth.reset();
-
     const std::vector<W> x = BackSubstitute(m);
     double xNorm = 0.0;
     for (W xi : x) {
@@ -129,57 +241,36 @@ Verification Verify(const Matrices<T>& m, int width, double unitRoundoff) {
         }
         xNorm = std::fmax(xNorm, std::fabs(static_cast<double>(xi)));
     }
-    std::vector<double> z(static_cast<std::size_t>(width));
+    std::vector<double> z(m.w);
     for (std::size_t j = 0; j < z.size(); ++j) z[j] = Sign(j);
 
-    // One pass over the original: b - Ax and Mz, and HPL's norms.
-    std::vector<W> r(static_cast<std::size_t>(n)), mz(static_cast<std::size_t>(n));
+    const OriginalRows<T> original = SumOriginalRows(m, x, z);
     double aNorm = 0.0, bNorm = 0.0, rNorm = 0.0;
     for (int i = 0; i < n; ++i) {
-        const T* row = m.Row(m.original, i);
-        const W b = static_cast<W>(row[n]);
-        W ax = 0, rowMz = b * static_cast<W>(z[n]);
-        double rowSum = 0.0;
-        for (int j = 0; j < n; ++j) {
-            const W a = static_cast<W>(row[j]);
-            ax += a * x[j];
-            rowMz += a * static_cast<W>(z[j]);
-            rowSum += std::fabs(static_cast<double>(row[j]));
-        }
-        r[i] = b - ax;
-        mz[i] = rowMz;
-        aNorm = std::fmax(aNorm, rowSum);
-        bNorm = std::fmax(bNorm, std::fabs(static_cast<double>(b)));
-        rNorm = std::fmax(rNorm, std::fabs(static_cast<double>(r[i])));
+        aNorm = std::fmax(aNorm, original.absRowSum[i]);
+        bNorm = std::fmax(bNorm, std::fabs(static_cast<double>(m.Row(m.original, i)[n])));
+        rNorm = std::fmax(rNorm, std::fabs(static_cast<double>(original.residual[i])));
     }
     // A zero system solved exactly has nothing to scale by: residual 0.
     const double hpl = rNorm == 0.0 ? 0.0 : rNorm / (unitRoundoff * (aNorm * xNorm + bNorm) * n);
     if (std::isfinite(hpl)) v.residual = hpl;
 
-    // One pass over the multipliers applies L to the rows of U.
     const UpperRows<T> upper = SumUpperRows(m, x, z);
-    const W unit = static_cast<W>(std::sqrt(static_cast<double>(n)) * unitRoundoff);
+    double maxA = 0.0, maxU = 0.0;
+    for (int i = 0; i < n; ++i) {
+        maxA = Worse(maxA, original.maxAbs[i]);
+        maxU = Worse(maxU, upper.maxAbs[i]);
+    }
+    const double growth = maxA == 0.0 ? (maxU == 0.0 ? 1.0 : INFINITY) : maxU / maxA;
+    if (std::isfinite(growth)) v.growth = growth;
+
+    const double unit = std::sqrt(static_cast<double>(n)) * unitRoundoff;
+    std::vector<double> backwardRows(x.size()), factorizationRows(x.size());
+    ForEachRow(n, [&](int i) { RowFigures(m, i, original, upper, unit, backwardRows[i], factorizationRows[i]); });
     double backward = 0.0, factorization = 0.0;
     for (int i = 0; i < n; ++i) {
-        const T* l = m.multipliers + m.RowStart(i);
-        const T* spread = m.spread ? m.spread + m.RowStart(i) : nullptr;
-        const T* below = m.Row(m.eliminated, i);
-        W s = upper.uxSquares[i], ly = upper.uz[i], t = upper.uSquares[i];
-        for (int k = 0; k < i; ++k) {
-            const W lik = static_cast<W>(l[k]);
-            W weight = lik * lik;
-            if (spread) {
-                const W sik = static_cast<W>(spread[k]);
-                weight += sik * sik;
-                const W pivot = std::fabs(static_cast<W>(m.Row(m.eliminated, k)[k]));
-                factorization = Worse(factorization, Ratio(static_cast<W>(below[k]), unit * pivot * sik));
-            }
-            s += weight * upper.uxSquares[k];
-            ly += lik * upper.uz[k];
-            t += weight * upper.uSquares[k];
-        }
-        backward = Worse(backward, Ratio(r[i], unit * std::sqrt(s)));
-        factorization = Worse(factorization, Ratio(mz[i] - ly, unit * std::sqrt(t)));
+        backward = Worse(backward, backwardRows[i]);
+        factorization = Worse(factorization, factorizationRows[i]);
     }
     if (std::isfinite(backward)) v.backwardError = backward;
     if (std::isfinite(factorization)) v.factorizationError = factorization;
@@ -210,8 +301,10 @@ Verification VerifyShape(const T* eliminated, const T* original, const T* multip
         v.reason = "no multipliers were kept";
         return v;
     }
-    const Matrices<T> m{eliminated, original, multipliers, spread, height, static_cast<std::size_t>(width)};
-    return Verify(m, width, unitRoundoff);
+    static const T none[1] = {};
+    const Matrices<T> m{eliminated, original, multipliers ? multipliers : none, spread, height,
+                        static_cast<std::size_t>(width)};
+    return Verify(m, unitRoundoff);
 }
 
 }  // namespace

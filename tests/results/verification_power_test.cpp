@@ -6,82 +6,21 @@
 //   refitted to it as for the card's;
 // - correct eliminations pass, growth-heavy ones included, also when the
 //   arithmetic is a card's (float operations, fused or not) checked with
-//   the CPU's multipliers, as the GPU section is.
+//   multipliers refitted to its result, as the GPU section's is.
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "cpu/elimination.h"
 #include "cpu/elimination_multipliers.h"
+#include "elimination_faults.h"
 #include "results/verification.h"
 
 namespace {
 
-// The random input of the program for srand(seed): n rows of n + 1 values.
-std::vector<float> ProgramInput(int n, unsigned seed) {
-    std::srand(seed);
-    std::vector<float> m(static_cast<std::size_t>(n) * (n + 1));
-    for (float& v : m) v = static_cast<float>((std::rand() >> 16) * 1000 / 32767 + 1);
-    return m;
-}
-
-struct Result {
-    std::vector<float> matrix;
-    std::vector<float> multipliers;
-};
-
-enum class Fault {
-    None,
-    RowSkippedAtOneStep,
-    PivotStepSkipped,
-    LastRowUntouched,
-    EveryFactorOffBy1e3,
-    HalfPrecisionStorage,
-    GarbageMultipliers,
-};
-
-// v rounded to `bits` significant bits.
-float RoundSignificand(float v, int bits) {
-    if (v == 0 || !std::isfinite(v)) return v;
-    int e = 0;
-    const double m = std::frexp(static_cast<double>(v), &e);
-    return static_cast<float>(std::ldexp(std::nearbyint(std::ldexp(m, bits)), e - bits));
-}
-
-// The elimination's loop with one fault put in: the step and row it hits
-// sit in the middle of the matrix.
-Result EliminateWithFault(std::vector<float> a, int n, Fault fault) {
-    const std::size_t w = static_cast<std::size_t>(n) + 1;
-    std::vector<float> multipliers(MultiplierRowStart(n));
-    const int faultStep = n / 2, faultRow = n / 2 + 7;
-    for (int i = 0; i + 1 < n; ++i) {
-        if (fault == Fault::PivotStepSkipped && i == faultStep) continue;
-        const float* pivotRow = &a[i * w];
-        for (int r = i + 1; r < n; ++r) {
-            float* row = &a[r * w];
-            float f = static_cast<float>(static_cast<double>(row[i]) / static_cast<double>(pivotRow[i]));
-            if (fault == Fault::EveryFactorOffBy1e3) f = static_cast<float>(f * (1.0 + 1e-3));
-            multipliers[MultiplierRowStart(r) + i] = f;
-            if (fault == Fault::RowSkippedAtOneStep && i == faultStep && r == faultRow) continue;
-            if (fault == Fault::LastRowUntouched && r == n - 1) continue;
-            for (std::size_t c = i; c < w; ++c) {
-                row[c] = static_cast<float>(static_cast<double>(row[c]) -
-                                            static_cast<double>(pivotRow[c]) * static_cast<double>(f));
-                if (fault == Fault::HalfPrecisionStorage) row[c] = RoundSignificand(row[c], 11);
-            }
-        }
-    }
-    if (fault == Fault::GarbageMultipliers) {
-        std::mt19937 gen(7);
-        std::uniform_real_distribution<float> garbage(-1.0f, 1.0f);
-        for (float& l : multipliers) l = garbage(gen);
-    }
-    return {a, multipliers};
-}
+using namespace elimination_faults;
 
 Verification Check(const std::vector<float>& original, const Result& r, int n) {
     return VerifyElimination(r.matrix.data(), original.data(), r.multipliers.data(), n + 1, n,
@@ -95,13 +34,8 @@ Verification CheckRefitted(const std::vector<float>& original, const Result& r, 
                              UnitRoundoff("float"), fit.spread.data());
 }
 
-struct FaultCase {
-    const char* name;
-    Fault fault;
-    bool onTheCard;  // a fault of the result, not of the kept multipliers
-};
-
 const FaultCase kFaults[] = {
+    // name, fault, a fault of the result (so that refitted multipliers see it too)
     {"a row skipped at one step", Fault::RowSkippedAtOneStep, true},
     {"a pivot step skipped", Fault::PivotStepSkipped, true},
     {"the last row untouched", Fault::LastRowUntouched, true},
@@ -120,35 +54,13 @@ TEST(VerificationPower, EveryFaultFails) {
             for (const FaultCase& c : kFaults) {
                 const Result faulty = EliminateWithFault(input, n, c.fault);
                 EXPECT_EQ(Check(input, faulty, n).verdict, Verdict::Failed) << c.name << ", n " << n << " seed " << seed;
-                if (c.onTheCard) {
+                if (c.ofTheResult) {
                     EXPECT_EQ(CheckRefitted(input, faulty, n).verdict, Verdict::Failed)
                         << c.name << " with refitted multipliers, n " << n << " seed " << seed;
                 }
             }
         }
     }
-}
-
-// The card's arithmetic: every operation in float, the update fused into
-// one rounding or rounded twice.
-Result EliminateLikeACard(std::vector<float> a, int n, bool fused) {
-    const std::size_t w = static_cast<std::size_t>(n) + 1;
-    for (int i = 0; i + 1 < n; ++i) {
-        const float* pivotRow = &a[i * w];
-        for (int r = i + 1; r < n; ++r) {
-            float* row = &a[r * w];
-            const float f = row[i] / pivotRow[i];
-            for (std::size_t c = i; c < w; ++c) {
-                if (fused) {
-                    row[c] = std::fmaf(-f, pivotRow[c], row[c]);
-                } else {
-                    const float product = f * pivotRow[c];
-                    row[c] = row[c] - product;
-                }
-            }
-        }
-    }
-    return {a, {}};
 }
 
 // Over the first few hundred seeds at n = 50, which hold inputs whose
