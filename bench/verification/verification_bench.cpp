@@ -68,7 +68,7 @@ Verification Check(const Eliminated<T>& e, int n) {
 Verification CheckRefitted(const std::vector<float>& original, const std::vector<float>& result, int n) {
     const RefittedMultipliers fit = RefitMultipliers(original.data(), result.data(), n + 1, n);
     return VerifyElimination(result.data(), original.data(), fit.multipliers.data(), n + 1, n,
-                             UnitRoundoff("float"), fit.spread.data());
+                             UnitRoundoff("float"), fit.spread.data(), fit.terms.data());
 }
 
 struct Tally {

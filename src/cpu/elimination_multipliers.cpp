@@ -23,17 +23,21 @@ struct Refit {
     int height;
     float* multipliers;
     float* spread;
+    float* terms;
     std::atomic<int> nextGroup{0};
 
     // Rows [first, first + count) left of their diagonal: the values in
-    // float as the elimination holds them, and the sums of the squared terms.
-    void Group(int first, int count, std::vector<float>& values, std::vector<double>& squares) const {
+    // float as the elimination holds them, the sums of the squared terms,
+    // and those sums with the spread handed on.
+    void Group(int first, int count, std::vector<float>& values, std::vector<double>& squares,
+               std::vector<double>& spreadSquares) const {
         const std::size_t stride = static_cast<std::size_t>(first + count);
         for (int g = 0; g < count; ++g) {
             const float* a = original + static_cast<std::size_t>(first + g) * w;
             for (int j = 0; j < first + g; ++j) {
                 values[g * stride + j] = a[j];
                 squares[g * stride + j] = static_cast<double>(a[j]) * static_cast<double>(a[j]);
+                spreadSquares[g * stride + j] = squares[g * stride + j];
             }
         }
         for (int k = 0; k + 1 < first + count; ++k) {
@@ -44,13 +48,21 @@ struct Refit {
                 if (k >= row) continue;
                 float* r = &values[g * stride];
                 double* q = &squares[g * stride];
+                double* qs = &spreadSquares[g * stride];
                 const double f = EliminationFactor(r[k], pivotRow[k]);
-                multipliers[MultiplierRowStart(row) + k] = static_cast<float>(f);
-                spread[MultiplierRowStart(row) + k] = static_cast<float>(std::sqrt(q[k]) / pivot);
+                const double s = std::sqrt(qs[k]) / pivot;
+                const std::size_t at = MultiplierRowStart(row) + k;
+                multipliers[at] = static_cast<float>(f);
+                spread[at] = static_cast<float>(s);
+                terms[at] = static_cast<float>(std::sqrt(q[k]));
+                // The terms this factor adds to the values right of it, and
+                // the spread it hands on to them.
+                const double weight = f * f + s * s;
                 for (int j = k + 1; j < row; ++j) {
-                    const double term = static_cast<double>(pivotRow[j]) * f;
+                    const double u = static_cast<double>(pivotRow[j]);
                     r[j] = UpdatedElement(r[j], pivotRow[j], f);
-                    q[j] += term * term;
+                    q[j] += f * f * u * u;
+                    qs[j] += weight * u * u;
                 }
             }
         }
@@ -58,10 +70,11 @@ struct Refit {
 
     void operator()(int) {
         std::vector<float> values;
-        std::vector<double> squares;
+        std::vector<double> squares, spreadSquares;
         try {
             values.resize(static_cast<std::size_t>(kRows) * static_cast<std::size_t>(height));
             squares.resize(values.size());
+            spreadSquares.resize(values.size());
         } catch (const std::bad_alloc&) {
             return;  // the other members take this member's groups
         }
@@ -69,7 +82,7 @@ struct Refit {
         // The last rows are the longest: hand them out first.
         for (int t = nextGroup.fetch_add(1); t < groups; t = nextGroup.fetch_add(1)) {
             const int first = (groups - 1 - t) * kRows;
-            Group(first, std::min(kRows, height - first), values, squares);
+            Group(first, std::min(kRows, height - first), values, squares, spreadSquares);
         }
     }
 };
@@ -79,10 +92,10 @@ struct Refit {
 RefittedMultipliers RefitMultipliers(const float* original, const float* eliminated, int width, int height) {
     if (height < 2 || width < height) return {};
     try {
-        RefittedMultipliers fit{std::vector<float>(MultiplierRowStart(height)),
-                                std::vector<float>(MultiplierRowStart(height))};
-        Refit refit{original, eliminated, static_cast<std::size_t>(width), height, fit.multipliers.data(),
-                    fit.spread.data()};
+        const std::size_t count = MultiplierRowStart(height);
+        RefittedMultipliers fit{std::vector<float>(count), std::vector<float>(count), std::vector<float>(count)};
+        Refit refit{original,  eliminated, static_cast<std::size_t>(width), height, fit.multipliers.data(),
+                    fit.spread.data(), fit.terms.data()};
         WorkerTeam team(SectionThreadCount());
         team.Run(refit);
         if (refit.nextGroup.load() == 0) return {};  // no member had memory

@@ -11,9 +11,12 @@
 // factors used. Another arithmetic (a card that rounds the product and the
 // difference apart) gives other roundings, and where a factor's numerator
 // is the small remainder of a cancellation those may change it beyond
-// rounding; `spread` bounds that change: sqrt(a_ik^2 + sum_{m<k}
-// (l_im u_mk)^2) / |u_kk|, the size of the terms the factor came from over
-// its pivot, in units of the check's sqrt(n) u.
+// rounding; `spread` bounds that change, in units of the check's
+// sqrt(n) u: s_ik = sqrt(a_ik^2 + sum_{m<k} (l_im^2 + s_im^2) u_mk^2) /
+// |u_kk|, the size of the terms the factor came from, and of the spread
+// the factors before it handed on, over its pivot. `terms` is the size of
+// the terms alone, sqrt(a_ik^2 + sum_{m<k} (l_im u_mk)^2): what the
+// elimination leaves of the eliminated value is rounding on that scale.
 //
 // (The factors of the CPU's own elimination of the input would not do: its
 // pivot rows are not the card's, and the two eliminations drift apart as
@@ -23,6 +26,7 @@
 struct RefittedMultipliers {
     std::vector<float> multipliers;  // packed as elimination.h lays them out
     std::vector<float> spread;       // the same layout
+    std::vector<float> terms;        // the same layout
 };
 
 // `original` and `eliminated` are height rows of width values; rows are

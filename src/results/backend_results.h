@@ -31,9 +31,13 @@ inline Verification VerifyBackend(DX9gpgpu& backend, double epsilon) {
     backend.ReadMatrices(current, original);
     const RefittedMultipliers fit =
         RefitMultipliers(original.data(), current.data(), backend.MatrixWidth(), backend.MatrixHeight());
-    return VerifyElimination(current.data(), original.data(),
-                             fit.multipliers.empty() ? nullptr : fit.multipliers.data(), backend.MatrixWidth(),
-                             backend.MatrixHeight(), epsilon, fit.spread.empty() ? nullptr : fit.spread.data());
+    if (fit.multipliers.empty() && backend.MatrixHeight() > 1) {
+        Verification skipped;
+        skipped.reason = "no memory for the multipliers";
+        return skipped;
+    }
+    return VerifyElimination(current.data(), original.data(), fit.multipliers.data(), backend.MatrixWidth(),
+                             backend.MatrixHeight(), epsilon, fit.spread.data(), fit.terms.data());
 }
 
 inline void PrepareBackendResults(DX9gpgpu& backend, bool) {

@@ -88,7 +88,8 @@ struct Matrices {
     const T* eliminated;
     const T* original;
     const T* multipliers;
-    const T* spread;  // null: the multipliers are the elimination's own
+    const T* spread;  // both null: the multipliers are the elimination's own
+    const T* terms;
     int n;
     std::size_t w;
     const T* Row(const T* m, int i) const { return m + static_cast<std::size_t>(i) * w; }
@@ -203,19 +204,20 @@ void RowFigures(const Matrices<T>& m, int i, const OriginalRows<T>& original, co
     double s = upper.uxSquares[i], t = upper.uSquares[i];
     const W ly = upper.uz[i] + Sum<W>(0, i, [&](int k) { return static_cast<W>(l[k]) * upper.uz[k]; });
     factorization = 0.0;
-    if (m.spread) {
+    if (m.spread && m.terms) {
         // Each multiplier's weight holds its spread too; and what the
         // elimination left below the diagonal must be rounding, on the
         // scale of the terms it was eliminated from.
         const T* spread = m.Multipliers(m.spread, i);
+        const T* terms = m.Multipliers(m.terms, i);
         const T* left = m.Row(m.eliminated, i);
         for (int k = 0; k < i; ++k) {
             const double lik = static_cast<double>(l[k]), sik = static_cast<double>(spread[k]);
             const double weight = lik * lik + sik * sik;
             s += weight * upper.uxSquares[k];
             t += weight * upper.uSquares[k];
-            const double pivot = std::fabs(static_cast<double>(m.Row(m.eliminated, k)[k]));
-            factorization = Worse(factorization, Ratio(static_cast<double>(left[k]), unit * pivot * sik));
+            factorization = Worse(factorization,
+                                  Ratio(static_cast<double>(left[k]), unit * static_cast<double>(terms[k])));
         }
     } else {
         const auto weight = [&](int k) { return static_cast<double>(l[k]) * static_cast<double>(l[k]); };
@@ -288,8 +290,8 @@ Verification Verify(const Matrices<T>& m, double unitRoundoff) {
 }
 
 template <class T>
-Verification VerifyShape(const T* eliminated, const T* original, const T* multipliers, const T* spread, int width,
-                         int height, double unitRoundoff) {
+Verification VerifyShape(const T* eliminated, const T* original, const T* multipliers, const T* spread,
+                         const T* terms, int width, int height, double unitRoundoff) {
     Verification v;
     if (height < 1 || width != height + 1) {
         char text[128];
@@ -302,7 +304,7 @@ Verification VerifyShape(const T* eliminated, const T* original, const T* multip
         return v;
     }
     static const T none[1] = {};
-    const Matrices<T> m{eliminated, original, multipliers ? multipliers : none, spread, height,
+    const Matrices<T> m{eliminated, original, multipliers ? multipliers : none, spread, terms, height,
                         static_cast<std::size_t>(width)};
     return Verify(m, unitRoundoff);
 }
@@ -323,11 +325,13 @@ const char* VerdictName(Verdict verdict) {
 }
 
 Verification VerifyElimination(const float* eliminated, const float* original, const float* multipliers,
-                               int width, int height, double unitRoundoff, const float* spread) {
-    return VerifyShape(eliminated, original, multipliers, spread, width, height, unitRoundoff);
+                               int width, int height, double unitRoundoff, const float* spread,
+                               const float* terms) {
+    return VerifyShape(eliminated, original, multipliers, spread, terms, width, height, unitRoundoff);
 }
 
 Verification VerifyElimination(const double* eliminated, const double* original, const double* multipliers,
-                               int width, int height, double unitRoundoff, const double* spread) {
-    return VerifyShape(eliminated, original, multipliers, spread, width, height, unitRoundoff);
+                               int width, int height, double unitRoundoff, const double* spread,
+                               const double* terms) {
+    return VerifyShape(eliminated, original, multipliers, spread, terms, width, height, unitRoundoff);
 }

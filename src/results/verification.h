@@ -19,10 +19,11 @@
 // and does not decide.
 //
 // Multipliers refitted to a result (the card's, see
-// cpu/elimination_multipliers.h) come with a spread: each l_ik^2 above
-// becomes l_ik^2 + spread_ik^2, and the factorization error also covers
-// the cells below the diagonal, which hold what the elimination left of
-// each eliminated value: |e_ik| / (sqrt(n) u |u_kk| spread_ik).
+// cpu/elimination_multipliers.h) come with a spread and the size of their
+// terms: each l_ik^2 above becomes l_ik^2 + spread_ik^2, and the
+// factorization error also covers the cells below the diagonal, which hold
+// what the elimination left of each eliminated value:
+// |e_ik| / (sqrt(n) u terms_ik).
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -56,9 +57,12 @@ inline std::size_t PackedMultiplierCount(int height) {
 }
 
 // `eliminated` and `original` are both height rows of width values,
-// row-major; `multipliers` is packed as above (null: skipped), and so is
-// `spread` (null for the multipliers the elimination itself kept).
+// row-major; `multipliers` is packed as above (null: skipped), and so are
+// `spread` and `terms` (both null for the multipliers the elimination
+// itself kept).
 Verification VerifyElimination(const float* eliminated, const float* original, const float* multipliers,
-                               int width, int height, double unitRoundoff, const float* spread = nullptr);
+                               int width, int height, double unitRoundoff, const float* spread = nullptr,
+                               const float* terms = nullptr);
 Verification VerifyElimination(const double* eliminated, const double* original, const double* multipliers,
-                               int width, int height, double unitRoundoff, const double* spread = nullptr);
+                               int width, int height, double unitRoundoff, const double* spread = nullptr,
+                               const double* terms = nullptr);

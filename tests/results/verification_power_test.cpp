@@ -31,7 +31,7 @@ Verification Check(const std::vector<float>& original, const Result& r, int n) {
 Verification CheckRefitted(const std::vector<float>& original, const Result& r, int n) {
     const RefittedMultipliers fit = RefitMultipliers(original.data(), r.matrix.data(), n + 1, n);
     return VerifyElimination(r.matrix.data(), original.data(), fit.multipliers.data(), n + 1, n,
-                             UnitRoundoff("float"), fit.spread.data());
+                             UnitRoundoff("float"), fit.spread.data(), fit.terms.data());
 }
 
 const FaultCase kFaults[] = {
@@ -93,7 +93,7 @@ TEST(VerificationPower, CorrectEliminationsPassWhateverTheirGrowth) {
             const Result card = EliminateLikeACard(input, n, fused);
             const RefittedMultipliers fit = RefitMultipliers(input.data(), card.matrix.data(), n + 1, n);
             const Verification g = VerifyElimination(card.matrix.data(), input.data(), fit.multipliers.data(),
-                                                     n + 1, n, UnitRoundoff("float"), fit.spread.data());
+                                                     n + 1, n, UnitRoundoff("float"), fit.spread.data(), fit.terms.data());
             EXPECT_EQ(g.verdict, Verdict::Passed) << at << (fused ? " fused" : " unfused") << ": " << g.reason;
         }
     }
