@@ -141,6 +141,7 @@ int main(int argc, char** argv) {
         FinishResults(false);
         CPUgpgpu<float> cpu;
         cpu.InputData(fileNameIn, false);
+        cpu.KeepMultipliers();
         cpu.Compute();
         auto verify = [&] { (void)VerifyBackend(cpu, UnitRoundoff("float")); };
         std::printf("verify_ms: %.6f\n", MedianMs(NowNs, verify, 5));

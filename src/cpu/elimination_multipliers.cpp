@@ -16,6 +16,23 @@ namespace {
 // Rows refitted together share each load of a pivot row.
 constexpr int kRows = 8;
 
+// One factor f of a refitted row applied to its values in columns
+// [from, to): the value as the elimination updates it, the sum of the
+// squared terms, and that sum with the spread handed on (weight = f^2 +
+// spread^2). Built for each vector unit; the processor picks at load time.
+__attribute__((target_clones("avx512f", "avx2", "default"))) void ApplyFactor(
+    float* values, double* squares, double* spreadSquares, const float* pivotRow, int from, int to, double f,
+    double weight) {
+    const double ff = f * f;
+    for (int j = from; j < to; ++j) {
+        const double u = static_cast<double>(pivotRow[j]);
+        const double uu = u * u;
+        values[j] = UpdatedElement(values[j], pivotRow[j], f);
+        squares[j] += ff * uu;
+        spreadSquares[j] += weight * uu;
+    }
+}
+
 struct Refit {
     const float* original;
     const float* eliminated;
@@ -57,13 +74,7 @@ struct Refit {
                 terms[at] = static_cast<float>(std::sqrt(q[k]));
                 // The terms this factor adds to the values right of it, and
                 // the spread it hands on to them.
-                const double weight = f * f + s * s;
-                for (int j = k + 1; j < row; ++j) {
-                    const double u = static_cast<double>(pivotRow[j]);
-                    r[j] = UpdatedElement(r[j], pivotRow[j], f);
-                    q[j] += f * f * u * u;
-                    qs[j] += weight * u * u;
-                }
+                ApplyFactor(r, q, qs, pivotRow, k + 1, row, f, f * f + s * s);
             }
         }
     }
