@@ -104,20 +104,8 @@ void Silence(int n, int seeds) {
     std::printf("n %5d  largest growth max|U| / max|A|: %.3g\n", n, growth);
 }
 
-const FaultCase kFaults[] = {
-    {"a row skipped at one step", Fault::RowSkippedAtOneStep, true},
-    {"a pivot step skipped", Fault::PivotStepSkipped, true},
-    {"the last row untouched", Fault::LastRowUntouched, true},
-    {"every factor off by 1e-3", Fault::EveryFactorOffBy1e3, true},
-    {"one factor off by 1e-3", Fault::OneFactorOffBy1e3, true},
-    {"every factor off by 1e-5", Fault::EveryFactorOffBy1e5, true},
-    {"storage rounded to half precision", Fault::HalfPrecisionStorage, true},
-    {"storage rounded to 17 bits", Fault::Storage17Bits, true},
-    {"garbage multipliers", Fault::GarbageMultipliers, false},
-};
-
 void Faults(int n, int seeds) {
-    for (const FaultCase& c : kFaults) {
+    for (const FaultCase& c : kFaultCases) {
         for (int seed = 1; seed <= seeds; ++seed) {
             const std::vector<float> input = ProgramInput(n, static_cast<unsigned>(seed));
             const Result r = EliminateWithFault(input, n, c.fault);

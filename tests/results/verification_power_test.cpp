@@ -34,16 +34,6 @@ Verification CheckRefitted(const std::vector<float>& original, const Result& r, 
                              UnitRoundoff("float"), fit.spread.data(), fit.terms.data());
 }
 
-const FaultCase kFaults[] = {
-    // name, fault, a fault of the result (so that refitted multipliers see it too)
-    {"a row skipped at one step", Fault::RowSkippedAtOneStep, true},
-    {"a pivot step skipped", Fault::PivotStepSkipped, true},
-    {"the last row untouched", Fault::LastRowUntouched, true},
-    {"every factor off by 1e-3", Fault::EveryFactorOffBy1e3, true},
-    {"storage rounded to half precision", Fault::HalfPrecisionStorage, true},
-    {"garbage multipliers", Fault::GarbageMultipliers, false},
-};
-
 TEST(VerificationPower, EveryFaultFails) {
     for (int n : {100, 300}) {
         for (unsigned seed : {1u, 2u, 3u}) {
@@ -51,7 +41,8 @@ TEST(VerificationPower, EveryFaultFails) {
             const Result correct = EliminateWithFault(input, n, Fault::None);
             EXPECT_EQ(Check(input, correct, n).verdict, Verdict::Passed) << "n " << n << " seed " << seed;
             EXPECT_EQ(CheckRefitted(input, correct, n).verdict, Verdict::Passed) << "n " << n << " seed " << seed;
-            for (const FaultCase& c : kFaults) {
+            for (const FaultCase& c : kFaultCases) {
+                if (!c.aboveNoise) continue;
                 const Result faulty = EliminateWithFault(input, n, c.fault);
                 EXPECT_EQ(Check(input, faulty, n).verdict, Verdict::Failed) << c.name << ", n " << n << " seed " << seed;
                 if (c.ofTheResult) {

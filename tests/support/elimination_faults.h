@@ -42,6 +42,22 @@ struct FaultCase {
     const char* name;
     Fault fault;
     bool ofTheResult;  // not a fault of the kept multipliers alone
+    // Far above the rounding noise of a correct run, so that the verdict
+    // must fail it; the others change the result by less than about fifty
+    // times that noise, which no rule without false alarms can tell apart.
+    bool aboveNoise;
+};
+
+inline constexpr FaultCase kFaultCases[] = {
+    {"a row skipped at one step", Fault::RowSkippedAtOneStep, true, true},
+    {"a pivot step skipped", Fault::PivotStepSkipped, true, true},
+    {"the last row untouched", Fault::LastRowUntouched, true, true},
+    {"every factor off by 1e-3", Fault::EveryFactorOffBy1e3, true, true},
+    {"one factor off by 1e-3", Fault::OneFactorOffBy1e3, true, false},
+    {"every factor off by 1e-5", Fault::EveryFactorOffBy1e5, true, false},
+    {"storage rounded to half precision", Fault::HalfPrecisionStorage, true, true},
+    {"storage rounded to 17 bits", Fault::Storage17Bits, true, false},
+    {"garbage multipliers", Fault::GarbageMultipliers, false, true},
 };
 
 // v rounded to `bits` significant bits.
