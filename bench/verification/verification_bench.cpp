@@ -87,11 +87,11 @@ struct Tally {
 
 void Silence(int n, int seeds) {
     Tally tallies[] = {{"CPU float"}, {"CPU double"}, {"card, fused"}, {"card, unfused"}};
-    double growth = 0;
+    std::vector<double> growth;
     for (int seed = 1; seed <= seeds; ++seed) {
         const std::vector<float> input = ProgramInput(n, static_cast<unsigned>(seed));
         const Verification f = Check(EliminateKeeping<float>(input, n), n);
-        growth = std::max(growth, f.growth.value_or(INFINITY));
+        growth.push_back(f.growth.value_or(INFINITY));
         tallies[0].Add(f);
         tallies[1].Add(Check(EliminateKeeping<double>(input, n), n));
         tallies[2].Add(CheckRefitted(input, EliminateLikeACard(input, n, true).matrix, n));
@@ -101,7 +101,8 @@ void Silence(int n, int seeds) {
         std::printf("n %5d  %-14s %4d inputs  HPL FAILED %4d (max r %9.3g)  verdict FAILED %4d  "
                     "max backward %.3g  max factorization %.3g\n",
                     n, t.name, seeds, t.hplFailed, t.hplMax, t.failed, t.backwardMax, t.factorizationMax);
-    std::printf("n %5d  largest growth max|U| / max|A|: %.3g\n", n, growth);
+    std::printf("n %5d  growth max|U| / max|A| (float): median %.3g, largest %.3g\n", n, Median(growth),
+                *std::max_element(growth.begin(), growth.end()));
 }
 
 void Faults(int n, int seeds) {
