@@ -7,9 +7,15 @@ overlap. Sections and sizes found in one file only are listed after the table.
 """
 
 import argparse
+import os
 import sys
 
-import kordane_results as results
+# Installed as <prefix>/bin/kordane02-compare: the shared module is in
+# <prefix>/share/kordane02.
+INSTALLED_DATA = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "share", "kordane02")
+if os.path.isfile(os.path.join(INSTALLED_DATA, "kordane_results.py")):
+    sys.path.insert(0, INSTALLED_DATA)
+import kordane_results as results  # noqa: E402
 
 
 def parse_arguments(argv):

@@ -21,10 +21,18 @@ import sys
 import tempfile
 import time
 
-import kordane_results as results
+HERE = os.path.dirname(os.path.abspath(__file__))
+# Installed as <prefix>/bin/kordane02-sweep: the shared module and the effect
+# file are in <prefix>/share/kordane02, the program beside the script.
+INSTALLED_DATA = os.path.join(os.path.dirname(HERE), "share", "kordane02")
+if os.path.isfile(os.path.join(INSTALLED_DATA, "kordane_results.py")):
+    sys.path.insert(0, INSTALLED_DATA)
+import kordane_results as results  # noqa: E402
 
-CHECKOUT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-DEFAULT_PROGRAM = os.path.join(CHECKOUT, "build", "src", "app", "kordane02")
+CHECKOUT = os.path.dirname(HERE)
+INSTALLED_PROGRAM = os.path.join(HERE, "kordane02")
+DEFAULT_PROGRAM = INSTALLED_PROGRAM if os.path.isfile(INSTALLED_PROGRAM) \
+    else os.path.join(CHECKOUT, "build", "src", "app", "kordane02")
 EFFECT_NAME = "kordane02_DX9.fx"
 SHIPPED_EFFECT = os.path.join(CHECKOUT, "src", "dx9", EFFECT_NAME)
 
@@ -123,7 +131,8 @@ def parse_arguments(argv):
         description="Run kordane02 over a range of sizes; write results.json, results.csv, "
                     "sweep.png and sweep.svg.")
     parser.add_argument("--program", default=DEFAULT_PROGRAM,
-                        help="the program to run (default: build/src/app/kordane02 of this checkout)")
+                        help="the program to run (default: kordane02 beside this script when installed, "
+                             "else build/src/app/kordane02 of this checkout)")
     parser.add_argument("--sizes", type=parse_sizes, default=parse_sizes("250:2000:x2"),
                         help="n values: comma-separated, or A:B:xK for A, A*K, ... up to B (default 250:2000:x2)")
     parser.add_argument("--sections", type=parse_sections, default=parse_sections("CPU,CPU2,DX9"),
@@ -131,8 +140,9 @@ def parse_arguments(argv):
     parser.add_argument("--iterations", type=positive_int, default=3,
                         help="iterations of each section per size (default 3)")
     parser.add_argument("--out", help="output folder (default: a new folder sweep-DATE-TIME here)")
-    parser.add_argument("--effect", help="the effect file (default: the one beside the program, "
-                                         "else src/dx9/kordane02_DX9.fx of this checkout)")
+    parser.add_argument("--effect", help="the effect file (default: the one beside the program, else the "
+                                         "installed program's share/kordane02/, else src/dx9/kordane02_DX9.fx "
+                                         "of this checkout)")
     parser.add_argument("--limit", type=parse_limit, action="append", default=[], metavar="SECTION=N",
                         help="run SECTION only up to n = N (repeatable), so that slow sections stop "
                              "where one run would cost minutes")
@@ -167,7 +177,9 @@ def find_effect(requested, program, sections):
         if not os.path.isfile(requested):
             raise SetupError(f"{requested}: no such effect file")
         return requested
-    for candidate in (os.path.join(os.path.dirname(program), EFFECT_NAME), SHIPPED_EFFECT):
+    beside = os.path.dirname(program)
+    installed = os.path.join(os.path.dirname(beside), "share", "kordane02", EFFECT_NAME)
+    for candidate in (os.path.join(beside, EFFECT_NAME), installed, SHIPPED_EFFECT):
         if os.path.isfile(candidate):
             return candidate
     if EFFECT_WORDS & {w.upper() for w in sections}:

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The GPU check for a short machine loan. Run from the repository root of a
-# tree that bench/gpu/prepare.sh prepared:
+# tree that bench/gpu/prepare.sh prepared (the program then comes from our
+# package, the GL tests and the bandwidth bench from the build):
 #   OUT=DIR bash bench/gpu/check.sh [--quick]
 # Within about 8 minutes, writing only under $OUT (and, on a bare machine,
 # the GL loader libraries into /), it lists the adapters, runs the GL tests
@@ -29,7 +30,6 @@ steps="$work/steps.txt"
 start=$(date +%s)
 budget=$([ $quick = 1 ] && echo 300 || echo 450)   # seconds; packing needs the rest of the 8 minutes
 build="${KORDANE_BUILD:-build}"
-program="$build/src/app/kordane02"
 
 say() { echo "[$(( $(date +%s) - start ))s] $*" | tee -a "$log" >&2; }
 left() { echo $(( budget - ($(date +%s) - start) )); }
@@ -52,7 +52,7 @@ else
     ldconfig -p | grep -q 'libEGL.so.1 ' && record loaders "ok (unpacked into /)" || record loaders "FAILED (libEGL.so.1 still missing)"
   fi
   for deb in bench/gpu/debs/*.deb; do
-    case " $gl_loaders " in *" $(basename "$deb" | cut -d_ -f1) "*) continue ;; esac
+    case " $gl_loaders kordane02 " in *" $(basename "$deb" | cut -d_ -f1) "*) continue ;; esac
     dpkg-deb -x "$deb" "$work/libs" 2>>"$log"
   done
   export LD_LIBRARY_PATH="$work/libs/usr/lib/x86_64-linux-gnu:$work/libs/lib/x86_64-linux-gnu${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
@@ -63,6 +63,23 @@ prepared_root=$(cat "$build/prepared_root.txt" 2>/dev/null || echo "$root")
 if [ "$prepared_root" != "$root" ] && [ ! -e "$prepared_root" ]; then
   mkdir -p "$(dirname "$prepared_root")" && ln -s "$root" "$prepared_root" && say "linked $prepared_root to $root"
 fi
+
+# --- program -----------------------------------------------------------------
+# The program as a user installs it: KORDANE_PROGRAM when set, else our
+# package that prepare.sh put beside the loaders (unpacked under $work), else
+# an installed kordane02, else the build's. The tests and the bench below
+# come from the build either way.
+package=$(ls bench/gpu/debs/kordane02_*.deb 2>/dev/null | head -n 1)
+if [ -n "${KORDANE_PROGRAM:-}" ]; then
+  program=$KORDANE_PROGRAM
+elif [ -n "$package" ] && dpkg-deb -x "$package" "$work/package" 2>>"$log"; then
+  program="$work/package/usr/bin/kordane02"
+elif command -v kordane02 >/dev/null; then
+  program=$(command -v kordane02)
+else
+  program="$build/src/app/kordane02"
+fi
+say "program: $program ($("$program" --version 2>&1))"
 
 # --- adapters ----------------------------------------------------------------
 list_adapters() { timeout 30 "$program" --list-adapters >"$work/adapters.txt" 2>&1; }
@@ -129,7 +146,7 @@ fi
 # SIGINT, as Ctrl-C would: the sweep keeps the finished runs.
 timeout -s INT -k 10 "$(allow $([ $quick = 1 ] && echo 120 || echo 260))" \
   "$python" bench/sweep.py --program "$program" --sections DX9,CPU,CPU2,CPUMT,CPU2MT \
-  --effect src/dx9/kordane02_DX9.fx --out "$work/sweep" "${sweep_args[@]}" "${plot_option[@]}" >>"$log" 2>&1
+  --out "$work/sweep" "${sweep_args[@]}" "${plot_option[@]}" >>"$log" 2>&1
 status=$?
 for f in results.json results.csv sweep.png sweep.svg; do
   [ -f "$work/sweep/$f" ] && cp "$work/sweep/$f" "$OUT/$f"

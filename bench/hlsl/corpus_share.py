@@ -175,7 +175,7 @@ def main():
         print(__doc__.strip())
         return 2
     folder = os.path.abspath(args[0])
-    fx2glsl = os.path.abspath(args[1]) if len(args) > 1 else os.path.join(ROOT, 'build/src/platform/hlsl/fx2glsl/fx2glsl')
+    fx2glsl = os.path.abspath(args[1]) if len(args) > 1 else os.path.join(ROOT, 'build/src/platform/hlsl/fx2glsl/kordane02-fx2glsl')
     print('%-24s %6s %9s %9s   %s' % ('source', 'items', 'compiles', 'validates', 'test sections'))
     for source in sorted(os.listdir(folder)):
         sub = os.path.join(folder, source)

@@ -83,3 +83,18 @@ CommandLine ReadCommandLine() {
     LocalFree(argv);
     return line;
 }
+
+bool HasWord(int argc, const LPCWSTR* argv, LPCWSTR word) {
+    for (int i = 1; i < argc; ++i)
+        if (_wcsicmp(argv[i], word) == 0) return true;
+    return false;
+}
+
+bool ProcessHasWord(LPCWSTR word) {
+    int argc = 0;
+    LPWSTR* argv = CommandLineToArgvW(GetCommandLineW(), &argc);
+    if (!argv) return false;
+    const bool found = HasWord(argc, argv, word);
+    LocalFree(argv);
+    return found;
+}

@@ -18,3 +18,8 @@ CommandLine ParseArguments(int argc, const LPCWSTR* argv);
 
 // Splits the process's command line and parses it; defaults when the split fails.
 CommandLine ReadCommandLine();
+
+// Whether some word after the program name is `word`, in any case: the
+// questions that are answered before a run (--list-adapters, --version).
+bool HasWord(int argc, const LPCWSTR* argv, LPCWSTR word);
+bool ProcessHasWord(LPCWSTR word);

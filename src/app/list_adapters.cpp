@@ -5,21 +5,15 @@
 #include <cstdlib>
 #include <string>
 
+#include "command_line.h"
 #include "kordane_adapters.h"
 
 bool AdapterListRequested(int argc, const LPCWSTR* argv) {
-    for (int i = 1; i < argc; ++i)
-        if (_wcsicmp(argv[i], L"--list-adapters") == 0) return true;
-    return false;
+    return HasWord(argc, argv, L"--list-adapters");
 }
 
 bool AdapterListRequested() {
-    int argc = 0;
-    LPWSTR* argv = CommandLineToArgvW(GetCommandLineW(), &argc);
-    if (!argv) return false;
-    const bool requested = AdapterListRequested(argc, argv);
-    LocalFree(argv);
-    return requested;
+    return ProcessHasWord(L"--list-adapters");
 }
 
 int ListAdapters() {

@@ -5,12 +5,15 @@
 #include "globals.h"
 #include "input_files.h"
 #include "list_adapters.h"
+#include "program_version.h"
 #include "report.h"
 #include "results/results_session.h"
 #include "run_context.h"
 
 int WINAPI WinMain(HINSTANCE hThisInst, HINSTANCE, LPSTR, int) {
-    // A question about the machine: answered before anything else is read.
+    // Questions about the program and the machine: answered before anything
+    // else is read.
+    if (VersionRequested()) return PrintVersion();
     if (AdapterListRequested()) return ListAdapters();
     CommandLine line = ReadCommandLine();
     if (line.help) Help();

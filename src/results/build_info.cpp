@@ -1,8 +1,12 @@
 #include "results/build_info.h"
 
-// CMake passes KORDANE_VERSION and KORDANE_CXX_FLAGS for this file only.
+// CMake passes KORDANE_VERSION, KORDANE_BUILD_TYPE and KORDANE_CXX_FLAGS
+// for this file only.
 #ifndef KORDANE_VERSION
 #define KORDANE_VERSION "unknown"
+#endif
+#ifndef KORDANE_BUILD_TYPE
+#define KORDANE_BUILD_TYPE "unknown"
 #endif
 #ifndef KORDANE_CXX_FLAGS
 #define KORDANE_CXX_FLAGS ""
@@ -10,6 +14,10 @@
 
 const char* ProgramVersion() {
     return KORDANE_VERSION;
+}
+
+const char* BuildType() {
+    return KORDANE_BUILD_TYPE;
 }
 
 const char* CompilerName() {

@@ -146,6 +146,7 @@ nlohmann::ordered_json MachineContext(const ContextInputs& inputs) {
         for (const char* key : {"gl_vendor", "gl_renderer", "gl_version", "egl_driver", "adapter_index"})
             context[key] = nullptr;
     }
+    context["effect_file"] = inputs.effectFile ? nlohmann::ordered_json(*inputs.effectFile) : nullptr;
     context["format_version"] = kResultsFormatVersion;
     return context;
 }

@@ -15,6 +15,7 @@ struct ContextInputs {
     std::string executable;                 // the program name as it was called
     std::string commandLine;                // the whole command line
     std::optional<GraphicsFacts> graphics;  // none when no section used the card
+    std::optional<std::string> effectFile;  // the effect file read, when a section used the card
 };
 
 constexpr int kResultsFormatVersion = 2;

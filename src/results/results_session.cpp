@@ -3,9 +3,13 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
+#include "dx9_gpgpu.h"
 #include "dx9_helpers.h"
+#include "kordane_data_files.h"
 #include "report.h"
 #include "results/csv_table.h"
 #include "results/graphics_facts.h"
@@ -37,7 +41,15 @@ ContextInputs ProcessInputs(bool graphicsRan) {
     const std::vector<std::wstring> args = ProcessArguments();
     if (!args.empty()) inputs.executable = Utf8FromWide(args[0].c_str());
     inputs.commandLine = Utf8FromWide(GetCommandLineW());
-    if (graphicsRan) inputs.graphics = ChosenAdapterFacts();
+    if (graphicsRan) {
+        inputs.graphics = ChosenAdapterFacts();
+        // The rule the effect loader followed; the current folder has not
+        // changed since.
+        std::error_code error;
+        const std::filesystem::path effect = KordaneDataFilePath(DX9_EFFECT_FILE);
+        const std::filesystem::path absolute = std::filesystem::absolute(effect, error);
+        inputs.effectFile = (error ? effect : absolute).string();
+    }
     return inputs;
 }
 

@@ -11,12 +11,13 @@ import argparse
 import csv
 import json
 import math
+import os
 import sys
 
 CONTEXT_KEYS = ["date", "host_name", "executable", "command_line", "num_cpus", "mhz_per_cpu", "cpu_model",
                 "caches", "cpu_governor", "load_avg", "cpu_vector_path", "library_build_type",
                 "kordane_version", "compiler", "compiler_flags", "os", "gl_vendor", "gl_renderer",
-                "gl_version", "egl_driver", "adapter_index", "format_version"]
+                "gl_version", "egl_driver", "adapter_index", "effect_file", "format_version"]
 ENTRY_KEYS = ["name", "run_name", "run_type", "repetitions", "threads", "iterations", "real_time", "cpu_time",
               "time_unit", "section", "precision", "width", "height", "flops", "GFLOPS"]
 AGGREGATES = ["mean", "median", "stddev", "cv", "min"]
@@ -56,6 +57,9 @@ def main():
         fail("format_version")
     if args.graphics and not context["gl_renderer"]:
         fail("a graphics section ran but the context names no renderer")
+    if args.graphics and not os.path.isabs(context["effect_file"] or "") \
+            or not args.graphics and context["effect_file"] is not None:
+        fail("effect_file " + str(context["effect_file"]))
     entries = document["benchmarks"]
 
     for expectation in args.expect:

@@ -26,15 +26,18 @@ TEST(MachineContext, GraphicsFieldsOnlyWhenTheCardWasUsed) {
     inputs.commandLine = "kordane02 --json=r.json";
     auto context = MachineContext(inputs);
     EXPECT_TRUE(context["gl_renderer"].is_null());
+    EXPECT_TRUE(context["effect_file"].is_null());
     EXPECT_EQ(context["format_version"], 2);
     EXPECT_EQ(context["command_line"], "kordane02 --json=r.json");
     EXPECT_EQ(context["load_avg"].size(), 3u);
     EXPECT_EQ(context["date"].get<std::string>().size(), 25u);  // 2026-01-02T03:04:05+00:00
 
     inputs.graphics = GraphicsFacts{"Mesa", "llvmpipe", "4.5", "swrast", 1};
+    inputs.effectFile = "/usr/share/kordane02/kordane02_DX9.fx";
     context = MachineContext(inputs);
     EXPECT_EQ(context["gl_renderer"], "llvmpipe");
     EXPECT_EQ(context["adapter_index"], 1);
+    EXPECT_EQ(context["effect_file"], "/usr/share/kordane02/kordane02_DX9.fx");
 }
 
 }  // namespace

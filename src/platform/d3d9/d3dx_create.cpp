@@ -1,11 +1,13 @@
 // D3DXCreateTexture and D3DXCreateEffectFromFileA.
 #include <filesystem>
 #include <new>
+#include <string>
 
 #include "d3dx_buffer.h"
 #include "d3dx_effect.h"
 #include "d3dx_internal.h"
 #include "hlsl/effect.h"
+#include "kordane_data_files.h"
 
 namespace {
 
@@ -60,7 +62,9 @@ HRESULT CreateEffectFromFile(LPDIRECT3DDEVICE9 pDevice, LPCSTR pSrcFile, const D
 }  // namespace
 
 // The include handler, flags and pool are not used: includes are read from
-// disk relative to the including file.
+// disk relative to the including file. A file name that the current folder
+// lacks is read from the installed program's data folder
+// (kordane_data_files.h).
 HRESULT WINAPI D3DXCreateEffectFromFileA(LPDIRECT3DDEVICE9 pDevice, LPCSTR pSrcFile,
                                          const D3DXMACRO* pDefines, LPD3DXINCLUDE, DWORD, LPD3DXEFFECTPOOL,
                                          LPD3DXEFFECT* ppEffect, LPD3DXBUFFER* ppCompilationErrors) {
@@ -68,7 +72,8 @@ HRESULT WINAPI D3DXCreateEffectFromFileA(LPDIRECT3DDEVICE9 pDevice, LPCSTR pSrcF
     if (ppEffect != nullptr) *ppEffect = nullptr;
     if (pDevice == nullptr || pSrcFile == nullptr || ppEffect == nullptr) return D3DERR_INVALIDCALL;
     try {
-        return CreateEffectFromFile(pDevice, pSrcFile, pDefines, ppEffect, ppCompilationErrors);
+        const std::string path = KordaneDataFilePath(pSrcFile);
+        return CreateEffectFromFile(pDevice, path.c_str(), pDefines, ppEffect, ppCompilationErrors);
     } catch (const std::bad_alloc&) {
         if (ppEffect != nullptr && *ppEffect != nullptr) {
             (*ppEffect)->Release();
