@@ -17,11 +17,12 @@ InputHeader ReadInputHeader() {
     FILE* file = OpenInputFile(fileNameIn);
     if (!file) Help();
     // Read wide, so that a number beyond the int range is refused rather
-    // than taken modulo 2^32.
+    // than taken modulo 2^32. A negative size is still two integers: the
+    // sections that load the matrix refuse it after the run header.
     long long width = 0, height = 0;
     int fields = std::fscanf(file, "%lld %lld\n", &width, &height);
     std::fclose(file);
-    if (fields != 2 || width < 0 || height < 0 || width > INT_MAX || height > INT_MAX)
+    if (fields != 2 || width < INT_MIN || height < INT_MIN || width > INT_MAX || height > INT_MAX)
         Error(kInvalidHeader, true, 0);
     InputHeader header;
     header.width = static_cast<int>(width);
@@ -35,7 +36,12 @@ void CheckPrecisionComparisonSize(const InputHeader& header) {
         Error("PRECCOMP need minimum 4x1 matrix size", true, 0);
 }
 
-void CheckEliminationWidth(const InputHeader& header) {
+void CheckLoadedSize(const InputHeader& header) {
+    // The eliminations and MULMAT load the matrix: a negative size describes
+    // none. The notices and PRECCOMP (whose own check comes first) load
+    // nothing of it.
+    if ((computeStyle & (STYLE_ELIMINATION | STYLE_MULMAT)) && (header.width < 0 || header.height < 0))
+        Error(kInvalidHeader, true, 0);
     // The elimination reads column i of every row for pivot i < height - 1,
     // so a matrix narrower than height - 1 columns cannot be worked on. The
     // notices, PRECCOMP and MULMAT need no such width.
@@ -53,7 +59,7 @@ RunContext RunPreamble(HINSTANCE hThisInst) {
                 header.width, header.height, computeIter, 1);
     OutputNote(buf);
     CheckPrecisionComparisonSize(header);
-    CheckEliminationWidth(header);
+    CheckLoadedSize(header);
 
     RunContext run;
     run.headerWidth = header.width;

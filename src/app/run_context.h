@@ -27,9 +27,10 @@ InputHeader ReadInputHeader();
 // in its last row.
 void CheckPrecisionComparisonSize(const InputHeader& header);
 
-// Ends the run when an elimination section is selected and the matrix is
-// narrower than its height minus one.
-void CheckEliminationWidth(const InputHeader& header);
+// Ends the run when a section that loads the matrix (an elimination, MULMAT)
+// is selected and a size is negative, or an elimination section is selected
+// and the matrix is narrower than its height minus one.
+void CheckLoadedSize(const InputHeader& header);
 
 // Registers the window class and creates the host window.
 void WindowCreate(HINSTANCE hThisInst, HWND& hWnd);

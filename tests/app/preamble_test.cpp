@@ -25,8 +25,11 @@ TEST_F(Preamble, InputHeaderIsCheckedBeforeUse) {
         {"5 0\n", true, 5, 0},
         {"  7\n\n 3", true, 7, 3},
         {"3 5\n", true, 3, 5},  // too narrow for the elimination only: checked later
-        {"-1 2\n", false, 0, 0},
-        {"4 -2\n", false, 0, 0},
+        // Negative sizes are two integers: refused later, where the matrix is loaded.
+        {"-1 2\n", true, -1, 2},
+        {"4 -2\n", true, 4, -2},
+        {"-2147483648 1\n", true, -2147483647 - 1, 1},
+        {"-2147483649 1\n", false, 0, 0},
         {"abc\n", false, 0, 0},
         {"12\n", false, 0, 0},
         {"12 x\n", false, 0, 0},
@@ -82,7 +85,7 @@ TEST_F(Preamble, PrecisionComparisonNeedsFourCellsInTheLastRow) {
     computeStyle = 0;
 }
 
-TEST_F(Preamble, EliminationNeedsWidthOfHeightMinusOne) {
+TEST_F(Preamble, LoadedMatrixNeedsSizesAndEliminationWidthOfHeightMinusOne) {
     struct Case {
         int style, width, height;
         bool ends;
@@ -92,16 +95,20 @@ TEST_F(Preamble, EliminationNeedsWidthOfHeightMinusOne) {
         {STYLE_CPUMT, 3, 5, true},   {STYLE_CPU2MT, 3, 5, true},    {STYLE_DEFAULT, 3, 5, true},
         {STYLE_CPU, 4, 5, false},    {STYLE_CPU, 0, 1, false},      {STYLE_DX10, 3, 5, false},
         {STYLE_MULMAT, 1, 9, false}, {STYLE_PRECCOMP, 4, 9, false}, {STYLE_FSTR | STYLE_CUDA, 0, 9, false},
+        // A negative size: refused where the matrix is loaded, not where
+        // only notices run.
+        {STYLE_CPU, 4, -2, true},    {STYLE_MULMAT, -4, 1, true},   {STYLE_MULMAT, 4, -1, true},
+        {STYLE_DX10, -4, 1, false},  {STYLE_CUDA, 4, -1, false},
     };
     for (const auto& c : cases) {
         computeStyle = c.style;
         InputHeader h{c.width, c.height};
         if (c.ends)
-            EXPECT_EXIT(CheckEliminationWidth(h), ::testing::ExitedWithCode(255),
+            EXPECT_EXIT(CheckLoadedSize(h), ::testing::ExitedWithCode(255),
                         "^Error!: Input matrix file has an invalid header\n$")
                 << c.style << " " << c.width << "x" << c.height;
         else
-            CheckEliminationWidth(h);
+            CheckLoadedSize(h);
     }
     computeStyle = 0;
 }
