@@ -1,5 +1,8 @@
 #include "input_files.h"
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <sstream>
 #include <string>
 
@@ -69,6 +72,30 @@ TEST_F(InputFiles, GeneratedMatrixHasItsFormatAndRange) {
         EXPECT_EQ(rows, height);
         EXPECT_EQ(text.back(), '\n');
     }
+}
+
+// Files of the process end at `bytes`, as on a disk that fills up.
+void GenerateWithFileSizeLimit(int height, rlim_t bytes) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit;
+    limit.rlim_cur = limit.rlim_max = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    GenerateRandomInput(height);
+}
+
+// A generation that fails leaves the previous input as it was and no
+// partial file: refused up front when the file cannot fit in the free space,
+// and cut short by a file size limit part-way through (as a full disk would).
+TEST_F(InputFiles, FailedGenerationKeepsThePreviousInput) {
+    std::snprintf(fileNameIn, TEXT_BUFFER_SIZE, "%s", "input.txt");
+    Write("input.txt", "3 2\n1 2 3\n4 5 6\n");
+    // A million rows need about 4 TB.
+    EXPECT_EXIT(GenerateRandomInput(1000000), ::testing::ExitedWithCode(255), "^Error!: Can't generate input.txt\n$");
+    EXPECT_EXIT(GenerateWithFileSizeLimit(300, 64 * 1024), ::testing::ExitedWithCode(255),
+                "^Error!: Can't generate input.txt\n$");  // about 350 KB
+    EXPECT_EQ(Read("input.txt"), "3 2\n1 2 3\n4 5 6\n");
+    for (const auto& entry : std::filesystem::directory_iterator("."))
+        EXPECT_EQ(entry.path().filename().string().find(".partial"), std::string::npos) << entry.path();
 }
 
 TEST_F(InputFiles, UnwritableInputEndsTheRun) {
