@@ -2,6 +2,7 @@
 // spellings, and the effect object types, which effects write in any case.
 #include <cctype>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "parser.h"
 
@@ -95,6 +96,13 @@ bool BuiltinType(const std::string& name, Type& type) {
     if (it == kAnyCase.end()) return false;
     type = it->second;
     return true;
+}
+
+bool IsTypeWordInOtherCase(const std::string& name) {
+    static const std::unordered_set<std::string> kKeywords = {"matrix", "vector", "texture", "string", "sampler"};
+    std::string lower;
+    for (char c : name) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lower != name && kKeywords.count(lower) != 0;
 }
 
 }  // namespace hlsl

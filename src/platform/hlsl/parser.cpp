@@ -83,15 +83,16 @@ void Parser::SyncStatement() {
     }
 }
 
-// A declared name may be neither a type name nor an effect keyword.
+// A declared name may be neither a type name nor an effect keyword; a word
+// that is a type only in another case than its keyword ("Matrix") is free.
 void Parser::CheckName(const Token& t) {
     Type type;
     bool typeName = t.kind == TokKind::Ident && BuiltinType(t.text, type) && type.base != Base::Texture &&
-                    type.base != Base::Sampler && type.base != Base::String;
-    // Object type keywords in their two usual spellings; other spellings
-    // ("sTring") stay free for names.
-    static const std::unordered_set<std::string> reserved = {"string",      "String",       "pixelshader",
-                                                             "PixelShader", "vertexshader", "VertexShader"};
+                    type.base != Base::Sampler && type.base != Base::String && !IsTypeWordInOtherCase(t.text);
+    // Object type keywords in their usual spellings; other spellings
+    // ("sTring", "String") stay free for names.
+    static const std::unordered_set<std::string> reserved = {"string", "pixelshader", "PixelShader", "vertexshader",
+                                                             "VertexShader"};
     if (typeName || reserved.count(t.text) || IsKeyword("technique") || IsLaterEffectKeyword(t))
         diag_.Error(t.loc, code::Syntax, "syntax error: unexpected token '" + t.text + "'");
 }

@@ -24,4 +24,9 @@ bool Parse(const std::vector<Token>& tokens, Module& module, Diagnostics& diag);
 // Recognises a built-in type name ("float3", "half", "sampler2D", ...).
 bool BuiltinType(const std::string& name, Type& type);
 
+// A word that names a type only in another case than its keyword ("Matrix",
+// "Vector", "Texture", "String", "Sampler" and the like): a type where a
+// type is expected, a name wherever a name is.
+bool IsTypeWordInOtherCase(const std::string& name);
+
 }  // namespace hlsl

@@ -57,6 +57,9 @@ bool Parser::IsDeclarationStart() const {
     if (kModifiers.count(t.text)) return true;
     if (!IsTypeName(t)) return false;
     if (Is("(", 1)) return false;  // float4(...) starts an expression
+    // "Matrix m;" declares; "Matrix = 2;" assigns to a variable of that name.
+    if (IsTypeWordInOtherCase(t.text) && !types_.count(t.text))
+        return Tok(1).kind == TokKind::Ident || Is("<", 1);
     // A local variable may take a struct or typedef name; then the name
     // starts an expression, as a declaration has a name after its type.
     Type builtin;
