@@ -3,26 +3,7 @@
 #
 #   run_case.sh PROGRAM CASE_FOLDER
 #
-# A case folder holds:
-#   args       the command line, as shell words (may be empty)
-#   env        NAME=VALUE lines: environment variables for the program (optional)
-#   exit       the expected exit status (255 stands for -1)
-#   files/     fixture files copied into the scratch folder first (optional)
-#   prepare    shell lines run in the scratch folder before the program (optional)
-#   expect/    files that must exist afterwards, compared whole (optional)
-#   absent     names of files that must not exist afterwards (optional)
-#   stderr     the expected standard error, whole (optional)
-#   stdout     the expected standard output, whole (optional)
-#   check      shell lines run in the scratch folder afterwards, with the
-#              program in $KORDANE02; the case fails when they do (optional)
-#   grep       "FILE REGEX" lines: FILE (stdout.log, stderr.log or a written
-#              file) must have a line matching the extended REGEX (optional)
-#   input      "WIDTH HEIGHT": input.txt must be a generated matrix of that size (optional)
-#   masked     names of expected files whose result lines depend on random
-#              input: each such line is compared as its count of values (optional)
-#   max_rss_mb the most resident memory the program may take, in MiB (optional)
-# Report files are compared with the processor or adapter description line
-# and the seconds of each time line masked.
+# The files of a case folder and what they mean: README.md beside this script.
 set -u
 program=$1
 case_dir=$2
