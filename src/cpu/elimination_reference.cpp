@@ -2,7 +2,7 @@
 // match bit for bit, and the fallback when those cannot run.
 #include "cpu/elimination.h"
 #include "cpu/elimination_step.h"
-#include "results/pivot_progress.h"
+#include "progress/pivot_progress.h"
 
 #include <cstddef>
 

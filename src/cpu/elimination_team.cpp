@@ -24,7 +24,7 @@
 #include "cpu/elimination_paths.h"
 #include "cpu/elimination_step.h"
 #include "cpu/worker_team.h"
-#include "results/pivot_progress.h"
+#include "progress/pivot_progress.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "dx9_helpers.h"
 #include "dx9_gpgpu.h"
 #include "report/report.h"
-#include "results/pivot_progress.h"
+#include "progress/pivot_progress.h"
 
 void DX9gpgpu::Render(int w, int h) {
     _CUVERTEX quad[4];

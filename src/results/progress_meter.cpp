@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "results/flop_count.h"
-#include "results/pivot_progress.h"
+#include "progress/pivot_progress.h"
 
 namespace {
 

@@ -1,0 +1,3 @@
+#include "progress/pivot_progress.h"
+
+std::atomic<int> gPivotStep{0};

@@ -1,3 +1,0 @@
-#include "results/pivot_progress.h"
-
-std::atomic<int> gPivotStep{0};
