@@ -138,7 +138,7 @@ int main(int argc, char** argv) {
     std::printf("\n");
 
     if (json) {
-        FinishResults(false);
+        FinishResults(false, nullptr);
         CPUgpgpu<float> cpu;
         cpu.InputData(fileNameIn, false);
         cpu.KeepMultipliers();

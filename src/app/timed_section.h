@@ -8,13 +8,15 @@
 // precise clocks inside the tick-counter bracket, takes the card's pass time
 // after the call, and checks the last result before the reload; all of it
 // outside the interval. A section joins results mode by passing its tag.
+// Every back-end answers results mode's three questions (backend_results.h);
+// one that does not fails to compile.
 #include <windows.h>
 
 #include <cstdint>
 
+#include "backend_results.h"
 #include "globals.h"
 #include "report.h"
-#include "results/backend_results.h"
 #include "results/section_recorder.h"
 
 // The tick count, an unsigned 32-bit count widened without sign.
@@ -33,8 +35,7 @@ void RunTimedSection(Backend& backend, const SectionTag& tag, const char* title,
     prepare(backend);
     SectionRecorder recorder(tag);
     const bool recording = recorder.Active();
-    if constexpr (requires { PrepareBackendResults(backend, true); })
-        if (recording) PrepareBackendResults(backend, recorder.Verifies());
+    if (recording) PrepareBackendResults(backend, recorder.Verifies());
     for (int i = 0; i < computeIter; ++i) {
         bool last = i == computeIter - 1;
         recorder.BeginIteration(i);
@@ -45,14 +46,12 @@ void RunTimedSection(Backend& backend, const SectionTag& tag, const char* title,
         int64_t t1 = readTicks();
         if (recording) {
             std::optional<double> gpuMs;
-            if constexpr (requires { BackendPassTimeMs(backend); }) gpuMs = BackendPassTimeMs(backend);
+            gpuMs = BackendPassTimeMs(backend);
             recorder.AddSample(before, after, gpuMs);
         }
         if (i == 0 || last) backend.OutputData(fileNameOut, nullptr);
         OutputTime(t0, t1, last);
-        if constexpr (requires { VerifyBackend(backend, 0.0); })
-            if (last && recorder.Verifies())
-                recorder.SetVerification(VerifyBackend(backend, recorder.Epsilon()));
+        if (last && recorder.Verifies()) recorder.SetVerification(VerifyBackend(backend, recorder.Epsilon()));
         backend.ReloadData();
     }
     recorder.Finish();

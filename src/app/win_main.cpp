@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include "command_line.h"
+#include "dx9/dx9_gpgpu.h"
 #include "globals.h"
 #include "input_files.h"
 #include "list_adapters.h"
@@ -35,5 +36,5 @@ int WINAPI WinMain(HINSTANCE hThisInst, HINSTANCE, LPSTR, int) {
     EndRun(hThisInst, run.hWnd);
     // Results mode: the results files, the summary and exit code 3 on a
     // failed verdict; 0 otherwise.
-    return FinishResults((computeStyle & (STYLE_DX9 | STYLE_PRECCOMP | STYLE_MULMAT)) != 0);
+    return FinishResults((computeStyle & (STYLE_DX9 | STYLE_PRECCOMP | STYLE_MULMAT)) != 0, DX9_EFFECT_FILE);
 }

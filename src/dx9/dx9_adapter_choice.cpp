@@ -3,6 +3,7 @@
 
 #include "dx9_helpers.h"
 #include "kordane_adapters.h"
+#include "report/report.h"
 
 std::string CreateDeviceFailureText() {
     std::string reason;

@@ -5,15 +5,6 @@
 
 #include "report/report.h"
 
-std::string EscapeFormat(const char* text) {
-    std::string escaped;
-    for (const char* c = text; *c != '\0'; ++c) {
-        escaped += *c;
-        if (*c == '%') escaped += '%';
-    }
-    return escaped;
-}
-
 ID3DXEffect* LoadEffectFile(IDirect3DDevice9* pDevice) {
     ID3DXEffect* pNewEffect = nullptr;
     ID3DXBuffer* pMessages = nullptr;

@@ -5,10 +5,6 @@
 
 #include "dx9_gpgpu.h"
 
-// Error treats its text as a format; `text` with every '%' doubled is shown
-// by it exactly as written.
-std::string EscapeFormat(const char* text);
-
 // Compiles kordane02_DX9.fx on pDevice and returns the effect. A failure ends
 // the run through Error: with the compiler's messages, shown literally, when
 // it gave any, else with "Error, couldn't create effect from file ...".

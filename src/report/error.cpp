@@ -54,6 +54,15 @@ std::string SafeFormat(const char* text) {
 
 }  // namespace
 
+std::string EscapeFormat(const char* text) {
+    std::string escaped;
+    for (const char* c = text; *c != '\0'; ++c) {
+        escaped += *c;
+        if (*c == '%') escaped += '%';
+    }
+    return escaped;
+}
+
 void Error(const char* text, bool end, int code) {
     std::string format = SafeFormat(text ? text : "");
     // The bounded write: at most 1024 characters, a longer message is cut.

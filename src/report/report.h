@@ -2,6 +2,7 @@
 // The report file and the two ways the program speaks to the user.
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 // Appends `note` to the report file (fileNameOut); an empty note empties it.
 // A report file that cannot be opened or written ends the run through Error
@@ -17,6 +18,10 @@ void OutputTime(int64_t timeStart, int64_t timeEnd, bool print_and_null);
 // process with -1 when `end` is set. Only the first int conversion of `text`
 // takes `code`; other percent signs are printed as they stand.
 void Error(const char* text, bool end, int code);
+
+// `text` with every '%' doubled: Error shows it exactly as written, with no
+// conversion for `code` (a compiler's messages, a file name).
+std::string EscapeFormat(const char* text);
 
 // Shows the usage text in the "Help!" box and ends the process with 1.
 [[noreturn]] void Help();

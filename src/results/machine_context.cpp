@@ -10,7 +10,7 @@
 #include <fstream>
 
 #include "cpu/elimination.h"
-#include "processor_facts.h"
+#include "kordane_processor_facts.h"
 #include "results/build_info.h"
 
 namespace {

@@ -7,8 +7,6 @@
 #include <string>
 #include <system_error>
 
-#include "dx9_gpgpu.h"
-#include "dx9_helpers.h"
 #include "kordane_data_files.h"
 #include "report.h"
 #include "results/csv_table.h"
@@ -36,17 +34,17 @@ constexpr int kExitVerdictFailed = 3;
     std::exit(-1);  // Error with `end` set does not return
 }
 
-ContextInputs ProcessInputs(bool graphicsRan) {
+ContextInputs ProcessInputs(bool graphicsRan, const char* effectFile) {
     ContextInputs inputs;
     const std::vector<std::wstring> args = ProcessArguments();
     if (!args.empty()) inputs.executable = Utf8FromWide(args[0].c_str());
     inputs.commandLine = Utf8FromWide(GetCommandLineW());
-    if (graphicsRan) {
-        inputs.graphics = ChosenAdapterFacts();
+    if (graphicsRan) inputs.graphics = ChosenAdapterFacts();
+    if (graphicsRan && effectFile) {
         // The rule the effect loader followed; the current folder has not
         // changed since.
         std::error_code error;
-        const std::filesystem::path effect = KordaneDataFilePath(DX9_EFFECT_FILE);
+        const std::filesystem::path effect = KordaneDataFilePath(effectFile);
         const std::filesystem::path absolute = std::filesystem::absolute(effect, error);
         inputs.effectFile = (error ? effect : absolute).string();
     }
@@ -93,12 +91,12 @@ const std::vector<SectionRecord>& SectionRecords() {
     return records;
 }
 
-int FinishResults(bool graphicsRan) {
+int FinishResults(bool graphicsRan, const char* effectFile) {
     if (!active) return 0;
     const nlohmann::ordered_json entries = BenchmarkEntries(records);
     if (options.jsonRequested) {
         nlohmann::ordered_json document;
-        document["context"] = MachineContext(ProcessInputs(graphicsRan));
+        document["context"] = MachineContext(ProcessInputs(graphicsRan, effectFile));
         document["benchmarks"] = entries;
         // Text from the system (host and processor names) may hold bytes
         // that are no UTF-8: they are replaced, never a reason to fail.

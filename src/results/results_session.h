@@ -22,5 +22,6 @@ const std::vector<SectionRecord>& SectionRecords();
 // Writes the results files whole, prints the summary on standard output and
 // returns the exit code: 3 when a verdict is FAILED, else 0. Outside results
 // mode it does nothing and returns 0. `graphicsRan`: a section used the card,
-// so the context describes the adapter.
-int FinishResults(bool graphicsRan);
+// so the context describes the adapter and the effect file read for the
+// name `effectFile`.
+int FinishResults(bool graphicsRan, const char* effectFile);

@@ -15,7 +15,11 @@ struct LoggingBackend {
     void ReloadData() { *log += "reload "; }
 };
 
-// Found by the timed section for this back-end type.
+// What the timed section asks of this back-end type.
+void PrepareBackendResults(LoggingBackend&, bool) {}
+std::optional<double> BackendPassTimeMs(LoggingBackend&) {
+    return std::nullopt;
+}
 Verification VerifyBackend(LoggingBackend& backend, double epsilon) {
     *backend.log += epsilon == UnitRoundoff("double") ? "verify(double) " : "verify(float) ";
     Verification v;

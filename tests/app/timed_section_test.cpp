@@ -17,6 +17,19 @@ struct RecordingBackend {
     void ReloadData() { OutputNote("reload\n"); }
 };
 
+// What every back-end answers to results mode (never asked here: results
+// mode is off).
+template <class Backend>
+void PrepareBackendResults(Backend&, bool) {}
+template <class Backend>
+std::optional<double> BackendPassTimeMs(Backend&) {
+    return std::nullopt;
+}
+template <class Backend>
+Verification VerifyBackend(Backend&, double) {
+    return Verification{};
+}
+
 using TimedSection = ScratchFolder;
 
 TEST_F(TimedSection, ResultRowsOnFirstAndLastIterationOneTimeLine) {

@@ -1,6 +1,6 @@
 // Reads the processor name and clock from /proc/cpuinfo and, when it gives
 // no clock, from the cpufreq files under /sys/devices/system/cpu.
-#include "processor_facts.h"
+#include "kordane_processor_facts.h"
 
 #include <cctype>
 #include <cmath>

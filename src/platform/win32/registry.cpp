@@ -8,7 +8,7 @@
 #include <set>
 #include <string>
 
-#include "processor_facts.h"
+#include "kordane_processor_facts.h"
 
 namespace {
 

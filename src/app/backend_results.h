@@ -1,9 +1,9 @@
 #pragma once
 // What results mode asks of each back-end, as overloads that the timed
-// section finds for its back-end type: what it prepares before the first
+// section calls for its back-end type: what it prepares before the first
 // iteration, the verification of the eliminated matrix against the
-// pristine input, and on the card the pass timer. A new back-end joins
-// results mode by adding its overloads here.
+// pristine input, and the card's time for the passes. A new back-end adds
+// its three overloads here; without them the timed section does not compile.
 #include <optional>
 #include <vector>
 
@@ -16,6 +16,12 @@
 template <class T>
 void PrepareBackendResults(CPUgpgpu<T>& backend, bool verifies) {
     if (verifies) backend.KeepMultipliers();
+}
+
+// The processor has no separate time of its own for the work.
+template <class T>
+std::optional<double> BackendPassTimeMs(CPUgpgpu<T>&) {
+    return std::nullopt;
 }
 
 template <class T>

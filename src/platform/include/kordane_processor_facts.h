@@ -1,5 +1,7 @@
 #pragma once
-// What the registry's processor key reports, read from Linux's files.
+// The processor this machine has, read from Linux's files: what the Win32
+// stand-in's registry reports under its processor key, and what the results
+// context describes. An extension of the stand-in, not a Windows name.
 #include <cstdint>
 #include <optional>
 #include <string>
