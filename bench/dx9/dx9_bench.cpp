@@ -22,7 +22,7 @@
 
 #include "bare_gl_elimination.h"
 #include "dx9/dx9_gpgpu.h"
-#include "report/globals.h"
+#include "report/run_configuration.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "cpu/cpu_gpgpu.h"
-#include "globals.h"
+#include "run_configuration.h"
 #include "results/interval_clock.h"
 #include "results/results_session.h"
 #include "timed_section.h"

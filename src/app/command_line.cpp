@@ -1,7 +1,7 @@
 // The command line: help switches, numbers read like _wtoi, keywords.
 #include "command_line.h"
 
-#include "globals.h"
+#include "run_configuration.h"
 
 namespace {
 

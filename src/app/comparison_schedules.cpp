@@ -5,8 +5,9 @@
 
 #include "cpu/cpu_gpgpu.h"
 #include "dx9/dx9_gpgpu.h"
-#include "globals.h"
-#include "gpu_sections.h"
+#include "run_configuration.h"
+#include "comparison_schedules.h"
+#include "gpu_section.h"
 #include "report.h"
 #include "timed_section.h"
 

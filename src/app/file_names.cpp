@@ -1,5 +1,5 @@
 // The input and report file names that the command line asks for.
-#include "globals.h"
+#include "run_configuration.h"
 #include "input_files.h"
 
 void SetFileNames(const CommandLine& line) {

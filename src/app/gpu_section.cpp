@@ -1,8 +1,8 @@
 // GPU elimination section: "DX9:" and the timed Render loop. Render returns
 // after Present, which waits for the card, so the time covers the passes.
 #include "dx9/dx9_gpgpu.h"
-#include "globals.h"
-#include "gpu_sections.h"
+#include "run_configuration.h"
+#include "gpu_section.h"
 #include "timed_section.h"
 
 void PrepareGpuSection(DX9gpgpu& gpu, const RunContext& run) {

@@ -1,7 +1,7 @@
 // The host window that the Direct3D device presents into. The run never
 // takes messages from a queue; the window only gets what is sent to it.
 #include "report.h"
-#include "run_context.h"
+#include "host_window.h"
 
 namespace {
 const char className[] = "kordaneClass";

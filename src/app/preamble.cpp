@@ -3,9 +3,10 @@
 #include <climits>
 #include <cstdio>
 
-#include "globals.h"
+#include "run_configuration.h"
 #include "report.h"
-#include "run_context.h"
+#include "preamble.h"
+#include "host_window.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <system_error>
 
-#include "globals.h"
+#include "run_configuration.h"
 #include "input_files.h"
 #include "report.h"
 

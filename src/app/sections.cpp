@@ -6,10 +6,11 @@
 #include "cpu/cpu_gpgpu.h"
 #include "cpu/thread_count.h"
 #include "cpu/worker_team.h"
-#include "globals.h"
-#include "gpu_sections.h"
+#include "run_configuration.h"
+#include "comparison_schedules.h"
+#include "gpu_section.h"
 #include "report.h"
-#include "run_context.h"
+#include "sections.h"
 #include "timed_section.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include <cstdint>
 
 #include "backend_results.h"
-#include "globals.h"
+#include "run_configuration.h"
 #include "report.h"
 #include "results/section_recorder.h"
 

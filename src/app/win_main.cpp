@@ -3,13 +3,15 @@
 
 #include "command_line.h"
 #include "dx9/dx9_gpgpu.h"
-#include "globals.h"
+#include "run_configuration.h"
 #include "input_files.h"
 #include "list_adapters.h"
 #include "program_version.h"
 #include "report.h"
 #include "results/results_session.h"
-#include "run_context.h"
+#include "host_window.h"
+#include "preamble.h"
+#include "sections.h"
 
 int WINAPI WinMain(HINSTANCE hThisInst, HINSTANCE, LPSTR, int) {
     // Questions about the program and the machine: answered before anything

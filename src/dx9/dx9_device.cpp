@@ -3,7 +3,7 @@
 
 #include "dx9_helpers.h"
 #include "dx9_gpgpu.h"
-#include "report/globals.h"
+#include "report/run_configuration.h"
 #include "report/report.h"
 
 int DX9gpgpu::dbgCnt = 0;

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "globals.h"
+#include "run_configuration.h"
 #include "report.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Summed compute time of a timed section and its "time: " line.
 #include <cstdint>
 
-#include "globals.h"
+#include "run_configuration.h"
 #include "report.h"
 #include "report_file.h"
 

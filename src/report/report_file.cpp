@@ -2,7 +2,7 @@
 // the file is complete up to the last write whenever the run stops.
 #include "report_file.h"
 
-#include "globals.h"
+#include "run_configuration.h"
 #include "report.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "results/section_recorder.h"
 
-#include "globals.h"
+#include "run_configuration.h"
 #include "results/results_session.h"
 
 // A section without a name is not recorded.

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "globals.h"
+#include "run_configuration.h"
 
 namespace {
 

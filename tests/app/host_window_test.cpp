@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "run_context.h"
+#include "host_window.h"
 #include "win32_hooks.h"
 
 namespace {

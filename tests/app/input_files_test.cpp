@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "globals.h"
+#include "run_configuration.h"
 #include "scratch_folder.h"
 
 namespace {

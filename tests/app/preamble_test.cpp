@@ -1,9 +1,9 @@
 #include <filesystem>
 #include <string>
 
-#include "globals.h"
+#include "run_configuration.h"
 #include "report.h"
-#include "run_context.h"
+#include "preamble.h"
 #include "scratch_folder.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include <sys/resource.h>
 
 #include "cpu/cpu_gpgpu.h"
-#include "report/globals.h"
+#include "report/run_configuration.h"
 #include "scratch_folder.h"
 #include "win32_hooks.h"
 

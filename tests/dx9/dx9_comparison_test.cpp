@@ -8,7 +8,7 @@
 #include "d3d9/gl_objects.h"
 #include "dx9/dx9_gpgpu.h"
 #include "dx9_fixture.h"
-#include "report/globals.h"
+#include "report/run_configuration.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "dx9/dx9_gpgpu.h"
 #include "dx9_fixture.h"
-#include "report/globals.h"
+#include "report/run_configuration.h"
 
 namespace {
 

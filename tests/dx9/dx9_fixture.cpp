@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "report/globals.h"
+#include "report/run_configuration.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // named report.txt there.
 #include <cstdio>
 
-#include "globals.h"
+#include "run_configuration.h"
 #include "scratch_folder.h"
 
 class ReportTest : public ScratchFolder {

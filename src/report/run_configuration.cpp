@@ -1,5 +1,5 @@
 // The run configuration, set from the command line.
-#include "globals.h"
+#include "run_configuration.h"
 
 int computeStyle = 0;
 int computeIter = 1;
