@@ -1,7 +1,7 @@
 // The message of a failed CreateDevice, which may be the adapter choice's fault.
 #include <string>
 
-#include "dx9_helpers.h"
+#include "dx9_adapter_choice.h"
 #include "kordane_adapters.h"
 #include "report/report.h"
 

@@ -1,7 +1,8 @@
 // The precision-probe and multiply passes: one technique, drawn once into a
 // fresh matrix texture that then replaces pTexIn. Each call reloads the
 // effect file first.
-#include "dx9_helpers.h"
+#include "dx9_passes.h"
+#include "dx9_release.h"
 #include "dx9_gpgpu.h"
 #include "report/report.h"
 

@@ -1,7 +1,9 @@
 // Construction, destruction, device set-up and the adapter line.
 #include <cstdio>
 
-#include "dx9_helpers.h"
+#include "dx9_adapter_choice.h"
+#include "dx9_effect_file.h"
+#include "dx9_release.h"
 #include "dx9_gpgpu.h"
 #include "report/run_configuration.h"
 #include "report/report.h"

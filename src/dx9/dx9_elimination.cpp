@@ -3,7 +3,8 @@
 // two matrix textures trade roles.
 #include <utility>
 
-#include "dx9_helpers.h"
+#include "dx9_passes.h"
+#include "dx9_release.h"
 #include "dx9_gpgpu.h"
 #include "report/report.h"
 #include "progress/pivot_progress.h"

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "dx9_gpgpu.h"
-#include "dx9_helpers.h"
+#include "dx9_truncate.h"
 #include "report/report.h"
 #include "report/report_file.h"
 

@@ -1,6 +1,6 @@
 #include "dx9_pass_timer.h"
 
-#include "dx9_helpers.h"
+#include "dx9_release.h"
 
 namespace {
 

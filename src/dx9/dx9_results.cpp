@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "dx9_gpgpu.h"
-#include "dx9_helpers.h"
 #include "report/report.h"
 
 namespace {

@@ -7,7 +7,9 @@
 #include <limits>
 #include <stdexcept>
 
-#include "dx9/dx9_helpers.h"
+#include "dx9/dx9_adapter_choice.h"
+#include "dx9/dx9_passes.h"
+#include "dx9/dx9_truncate.h"
 
 namespace {
 

@@ -1,27 +1,6 @@
-#include "dx9_helpers.h"
-
-#include <climits>
-#include <cmath>
+#include "dx9_passes.h"
 
 #include "report/report.h"
-
-ID3DXEffect* LoadEffectFile(IDirect3DDevice9* pDevice) {
-    ID3DXEffect* pNewEffect = nullptr;
-    ID3DXBuffer* pMessages = nullptr;
-    HRESULT hr = D3DXCreateEffectFromFileA(pDevice, DX9_EFFECT_FILE, nullptr, nullptr, 0, nullptr,
-                                           &pNewEffect, &pMessages);
-    if (FAILED(hr)) {
-        if (pMessages == nullptr) {
-            Error("Error, couldn't create effect from file kordane02_DX9.fx", true, 0);
-        } else {
-            Error(EscapeFormat(static_cast<const char*>(pMessages->GetBufferPointer())).c_str(), true, 0);
-            pMessages->Release();
-        }
-        return nullptr;
-    }
-    if (pMessages != nullptr) pMessages->Release();
-    return pNewEffect;
-}
 
 bool SetPassInputs(ID3DXEffect* pEffect, const D3DXVECTOR4& color1, IDirect3DTexture9* pTexIn) {
     if (FAILED(pEffect->SetVector(pEffect->GetParameterByName(nullptr, "COLOR1"), &color1))) {
@@ -46,15 +25,6 @@ void RunPasses(ID3DXEffect* pEffect, IDirect3DDevice9* pDevice, const _CUVERTEX*
         pEffect->EndPass();
     }
     pEffect->End();
-}
-
-int TruncateToInt(double value) {
-    if (std::isnan(value)) return 0;
-    if (value <= static_cast<double>(INT_MIN)) return INT_MIN;
-    // 2^31 is the first double above the range; everything below it
-    // truncates into the range.
-    if (value >= 2147483648.0) return INT_MAX;
-    return static_cast<int>(value);
 }
 
 void BuildTargetQuad(_CUVERTEX quad[4], int width, int height) {
