@@ -55,6 +55,9 @@ void ApplyKeyword(LPCWSTR arg, CommandLine& line) {
 
 CommandLine ParseArguments(int argc, const LPCWSTR* argv) {
     CommandLine line;
+    line.version = HasWord(argc, argv, L"--version");
+    line.listAdapters = HasWord(argc, argv, L"--list-adapters");
+    line.results = ParseResultsOptions(argc, argv);
     for (int i = 1; i < argc; ++i) {
         LPCWSTR arg = argv[i];
         if (IsHelpSwitch(arg)) {
@@ -90,11 +93,4 @@ bool HasWord(int argc, const LPCWSTR* argv, LPCWSTR word) {
     return false;
 }
 
-bool ProcessHasWord(LPCWSTR word) {
-    int argc = 0;
-    LPWSTR* argv = CommandLineToArgvW(GetCommandLineW(), &argc);
-    if (!argv) return false;
-    const bool found = HasWord(argc, argv, word);
-    LocalFree(argv);
-    return found;
-}
+

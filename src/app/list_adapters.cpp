@@ -9,11 +9,7 @@
 #include "kordane_adapters.h"
 
 bool AdapterListRequested(int argc, const LPCWSTR* argv) {
-    return HasWord(argc, argv, L"--list-adapters");
-}
-
-bool AdapterListRequested() {
-    return ProcessHasWord(L"--list-adapters");
+    return ParseArguments(argc, argv).listAdapters;
 }
 
 int ListAdapters() {

@@ -6,9 +6,6 @@
 // (any case, as every keyword).
 bool AdapterListRequested(int argc, const LPCWSTR* argv);
 
-// The same for the process's command line.
-bool AdapterListRequested();
-
 // Prints one line per adapter (index, renderer, vendor, GL version, EGL
 // driver) and the one KORDANE_ADAPTER chooses, to standard output. Returns
 // the exit status: 0.

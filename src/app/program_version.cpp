@@ -6,11 +6,7 @@
 #include "results/build_info.h"
 
 bool VersionRequested(int argc, const LPCWSTR* argv) {
-    return HasWord(argc, argv, L"--version");
-}
-
-bool VersionRequested() {
-    return ProcessHasWord(L"--version");
+    return ParseArguments(argc, argv).version;
 }
 
 std::string VersionLine() {

@@ -6,7 +6,6 @@
 
 // Whether any word after the program name (argv[0]) is --version (any case).
 bool VersionRequested(int argc, const LPCWSTR* argv);
-bool VersionRequested();
 
 // "kordane02 VERSION (COMPILER, BUILD TYPE)".
 std::string VersionLine();

@@ -16,9 +16,9 @@
 int WINAPI WinMain(HINSTANCE hThisInst, HINSTANCE, LPSTR, int) {
     // Questions about the program and the machine: answered before anything
     // else is read.
-    if (VersionRequested()) return PrintVersion();
-    if (AdapterListRequested()) return ListAdapters();
-    CommandLine line = ReadCommandLine();
+    const CommandLine line = ReadCommandLine();
+    if (line.version) return PrintVersion();
+    if (line.listAdapters) return ListAdapters();
     if (line.help) Help();
     computeStyle = line.style;
     computeIter = line.iterations;
@@ -30,7 +30,7 @@ int WINAPI WinMain(HINSTANCE hThisInst, HINSTANCE, LPSTR, int) {
     if (computeStyle == 0) computeStyle = STYLE_DEFAULT;
     // A results file that cannot be created stops the run before the
     // report is touched.
-    StartResults(ReadResultsOptions());
+    StartResults(line.results);
 
     RunContext run = RunPreamble(hThisInst);
     SetResultsMatrixSize(run.headerWidth, run.headerHeight);

@@ -18,6 +18,7 @@ LPCWSTR AfterPrefix(LPCWSTR arg, LPCWSTR prefix) {
 
 ResultsOptions ParseResultsOptions(int argc, const LPCWSTR* argv) {
     ResultsOptions options;
+    if (argc > 0) options.executable = Utf8FromWide(argv[0]);
     for (int i = 1; i < argc; ++i) {
         LPCWSTR arg = argv[i];
         if (LPCWSTR file = AfterPrefix(arg, L"--json=")) {
@@ -31,11 +32,4 @@ ResultsOptions ParseResultsOptions(int argc, const LPCWSTR* argv) {
         }
     }
     return options;
-}
-
-ResultsOptions ReadResultsOptions() {
-    const std::vector<std::wstring> args = ProcessArguments();
-    std::vector<LPCWSTR> argv;
-    for (const std::wstring& arg : args) argv.push_back(arg.c_str());
-    return ParseResultsOptions(static_cast<int>(argv.size()), argv.data());
 }

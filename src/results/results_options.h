@@ -12,12 +12,10 @@ struct ResultsOptions {
     bool jsonRequested = false;
     bool csvRequested = false;
     bool verify = false;
+    std::string executable;  // the program name as it was called (argv[0]), for the context
     bool Active() const { return jsonRequested || csvRequested || verify; }
 };
 
 // Reads the words after the program name (argv[0]); the last --json= and the
 // last --csv= win. The prefixes ignore case, as every keyword does.
 ResultsOptions ParseResultsOptions(int argc, const LPCWSTR* argv);
-
-// The process command line, split as the main routine splits it.
-ResultsOptions ReadResultsOptions();

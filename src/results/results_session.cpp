@@ -36,8 +36,7 @@ constexpr int kExitVerdictFailed = 3;
 
 ContextInputs ProcessInputs(bool graphicsRan, const char* effectFile) {
     ContextInputs inputs;
-    const std::vector<std::wstring> args = ProcessArguments();
-    if (!args.empty()) inputs.executable = Utf8FromWide(args[0].c_str());
+    inputs.executable = options.executable;
     inputs.commandLine = Utf8FromWide(GetCommandLineW());
     if (graphicsRan) inputs.graphics = ChosenAdapterFacts();
     if (graphicsRan && effectFile) {

@@ -23,12 +23,3 @@ std::string Utf8FromWide(LPCWSTR text) {
     }
     return out;
 }
-
-std::vector<std::wstring> ProcessArguments() {
-    int argc = 0;
-    LPWSTR* argv = CommandLineToArgvW(GetCommandLineW(), &argc);
-    if (!argv) return {};
-    std::vector<std::wstring> args(argv, argv + argc);
-    LocalFree(argv);
-    return args;
-}

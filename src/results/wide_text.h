@@ -4,10 +4,5 @@
 #include <windows.h>
 
 #include <string>
-#include <vector>
 
 std::string Utf8FromWide(LPCWSTR text);
-
-// The process's arguments, program name first, split as the main routine
-// splits them; empty when the split fails.
-std::vector<std::wstring> ProcessArguments();
