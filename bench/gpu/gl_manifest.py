@@ -6,13 +6,17 @@ as @ROOT@.
 
     gl_manifest.py TESTS.json ROOT > gl_tests.tsv
 """
+import argparse
 import json
 import shlex
-import sys
 
 
 def main():
-    tests_file, root = sys.argv[1], sys.argv[2].rstrip("/")
+    parser = argparse.ArgumentParser(description="ctest's JSON test list as plain command lines for check.sh.")
+    parser.add_argument("tests_file", metavar="TESTS.json", help="the output of ctest --show-only=json-v1")
+    parser.add_argument("root", metavar="ROOT", help="the tree's root, written as @ROOT@")
+    args = parser.parse_args()
+    tests_file, root = args.tests_file, args.root.rstrip("/")
     with open(tests_file, encoding="utf-8") as f:
         tests = json.load(f).get("tests", [])
     for test in tests:

@@ -9,10 +9,13 @@ each section, the bandwidth figure and every failure.
 Standard library only: the lent machine may have no matplotlib.
 """
 import argparse
-import json
 import statistics
 import sys
 from collections import defaultdict
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+import kordane_results as results  # noqa: E402
 
 
 def read_text(path):
@@ -28,12 +31,10 @@ def read_text(path):
 def read_results(path):
     """The context and the iteration entries, or ({}, []) when unreadable."""
     try:
-        with open(path, encoding="utf-8") as f:
-            data = json.load(f)
-        entries = [b for b in data.get("benchmarks", []) if b.get("run_type") == "iteration"]
-        return data.get("context", {}) or {}, entries
-    except (OSError, ValueError, AttributeError):
+        data = results.load(path)
+    except results.ResultsError:
         return {}, []
+    return data["context"], results.iterations(data)
 
 
 def by_section_and_size(entries):
@@ -45,7 +46,8 @@ def by_section_and_size(entries):
 
 
 def median_time(runs):
-    return statistics.median(float(r["real_time"]) for r in runs)
+    """The median time in milliseconds, whatever unit the file uses."""
+    return statistics.median(results.time_ms(r) for r in runs)
 
 
 def crossover(table, fast="DX9", slow="CPUMT"):

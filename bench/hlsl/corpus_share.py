@@ -17,6 +17,7 @@ An item "compiles" when fx2glsl exits 0, and "validates" when in addition
 glslangValidator accepts every GLSL file that fx2glsl -o wrote. --list
 prints every item that fails with its first error.
 """
+import argparse
 import concurrent.futures
 import os
 import re
@@ -168,14 +169,21 @@ def measure(job):
     return kind, path, valid, compiled, validated, error
 
 
+def parse_arguments():
+    parser = argparse.ArgumentParser(description='Share of a corpus of effects that compiles and validates.')
+    parser.add_argument('folder', help='one sub-folder per source of effects')
+    parser.add_argument('fx2glsl', nargs='?',
+                        default=os.path.join(ROOT, 'build/src/platform/hlsl/fx2glsl/kordane02-fx2glsl'),
+                        help='the effect checker (default: the one in build/)')
+    parser.add_argument('--list', action='store_true', help='print each item that fails')
+    return parser.parse_args()
+
+
 def main():
-    args = [a for a in sys.argv[1:] if not a.startswith('--')]
-    listing = '--list' in sys.argv
-    if not args:
-        print(__doc__.strip())
-        return 2
-    folder = os.path.abspath(args[0])
-    fx2glsl = os.path.abspath(args[1]) if len(args) > 1 else os.path.join(ROOT, 'build/src/platform/hlsl/fx2glsl/kordane02-fx2glsl')
+    args = parse_arguments()
+    listing = args.list
+    folder = os.path.abspath(args.folder)
+    fx2glsl = os.path.abspath(args.fx2glsl)
     print('%-24s %6s %9s %9s   %s' % ('source', 'items', 'compiles', 'validates', 'test sections'))
     for source in sorted(os.listdir(folder)):
         sub = os.path.join(folder, source)

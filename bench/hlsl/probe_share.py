@@ -11,6 +11,7 @@ bench does not support, the draw failed). Probes a file marks todo for
 shader model 2/3 count like the others and are also reported on their own.
 --list prints each probe that is not right; --wrong only the wrong ones.
 """
+import argparse
 import collections
 import concurrent.futures
 import os
@@ -41,13 +42,20 @@ def category(reason):
     return reason.split(':')[0]
 
 
+def parse_arguments():
+    parser = argparse.ArgumentParser(description='Share of the probes of shader test files that come out right.')
+    parser.add_argument('folder', help='searched for *.shader_test files')
+    parser.add_argument('tool', nargs='?', default=os.path.join(ROOT, 'build/bench/kordane_hlsl_probe'),
+                        help='kordane_hlsl_probe (default: the one in build/bench)')
+    parser.add_argument('--list', action='store_true', help='print each probe that is not right')
+    parser.add_argument('--wrong', action='store_true', help='print each wrong probe')
+    return parser.parse_args()
+
+
 def main():
-    args = [a for a in sys.argv[1:] if not a.startswith('--')]
-    if not args:
-        print(__doc__.strip())
-        return 2
-    folder = os.path.abspath(args[0])
-    tool = os.path.abspath(args[1]) if len(args) > 1 else os.path.join(ROOT, 'build/bench/kordane_hlsl_probe')
+    args = parse_arguments()
+    folder = os.path.abspath(args.folder)
+    tool = os.path.abspath(args.tool)
     files = sorted(os.path.join(d, n) for d, _, names in os.walk(folder) for n in names if n.endswith('.shader_test'))
     with concurrent.futures.ThreadPoolExecutor(max_workers=2) as pool:
         results = list(pool.map(lambda p: run_file(tool, p), files))
@@ -70,8 +78,8 @@ def main():
                 todo[status] += 1
             if status == 'notrun':
                 notrun[category(reason)] += 1
-            if status == 'wrong' or (status == 'notrun' and '--list' in sys.argv):
-                if status == 'wrong' or '--wrong' not in sys.argv:
+            if status == 'wrong' or (status == 'notrun' and args.list):
+                if status == 'wrong' or not args.wrong:
                     listing.append('   %s%s %s:%s %s' % (status.upper(), ' (todo)' if mark == 'todo' else '',
                                                          name, number, reason))
     total = counts['right'] + counts['wrong'] + counts['notrun']
@@ -86,7 +94,7 @@ def main():
     print('not run, by reason:')
     for reason, n in notrun.most_common():
         print('  %5d  %s' % (n, reason))
-    if '--list' in sys.argv or '--wrong' in sys.argv:
+    if args.list or args.wrong:
         print('\n'.join(listing))
     return 0
 

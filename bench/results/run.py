@@ -90,4 +90,5 @@ def main():
               % (label, v, 100.0 * v / j))
 
 
-main()
+if __name__ == "__main__":
+    main()

@@ -16,6 +16,7 @@ with a tolerance rather than as text.
 
 Exits 1 with a FAIL line on the first difference.
 """
+import argparse
 import random
 import re
 import struct
@@ -105,16 +106,30 @@ def preccomp(path, iterations):
         fail("lines after the block: %r" % lines[36:])
 
 
-def main(argv):
-    if len(argv) == 4 and argv[1] == "dominant":
-        dominant(int(argv[2]), int(argv[3]))
-    elif len(argv) == 5 and argv[1] == "near":
-        near(argv[2], int(argv[3]), int(argv[4]))
-    elif len(argv) == 4 and argv[1] == "preccomp":
-        preccomp(argv[2], int(argv[3]))
+def main():
+    parser = argparse.ArgumentParser(description="Input and checks of the GPU end-to-end cases.")
+    checks = parser.add_subparsers(dest="check", required=True)
+    check = checks.add_parser("dominant")
+    check.add_argument("height", type=int)
+    check.add_argument("seed", type=int)
+    check = checks.add_parser("near")
+    check.add_argument("report")
+    check.add_argument("gpu_line", type=int)
+    check.add_argument("cpu_line", type=int)
+    check = checks.add_parser("preccomp")
+    check.add_argument("report")
+    check.add_argument("iterations", type=int)
+    args = parser.parse_args()
+    if args.check == "dominant":
+        dominant(args.height, args.seed)
+    elif args.check == "near":
+        near(args.report, args.gpu_line, args.cpu_line)
     else:
-        sys.exit(__doc__)
+        preccomp(args.report, args.iterations)
 
 
 if __name__ == "__main__":
-    main(sys.argv)
+    try:
+        main()
+    except (KeyError, IndexError, TypeError, ValueError, OSError) as e:
+        fail(f"unexpected content: {e!r}")

@@ -9,10 +9,14 @@ given; the CSV must hold the same entries, field by field.
 """
 import argparse
 import csv
-import json
 import math
 import os
 import sys
+from pathlib import Path
+
+# The one reader of results files, shared with the benchmark scripts.
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "bench"))
+import kordane_results as results  # noqa: E402
 
 CONTEXT_KEYS = ["date", "host_name", "executable", "command_line", "num_cpus", "mhz_per_cpu", "cpu_model",
                 "caches", "cpu_governor", "load_avg", "cpu_vector_path", "library_build_type",
@@ -47,14 +51,14 @@ def main():
     parser.add_argument("--graphics", action="store_true")
     args = parser.parse_args()
 
-    with open(args.json_file) as f:
-        document = json.load(f)
+    try:
+        document = results.load(args.json_file)
+    except results.ResultsError as e:
+        fail(str(e))
     context = document["context"]
     for key in CONTEXT_KEYS:
         if key not in context:
             fail("context has no " + key)
-    if context["format_version"] != 2:
-        fail("format_version")
     if args.graphics and not context["gl_renderer"]:
         fail("a graphics section ran but the context names no renderer")
     if args.graphics and not os.path.isabs(context["effect_file"] or "") \
@@ -75,7 +79,7 @@ def main():
             for key in ENTRY_KEYS:
                 if key not in entry:
                     fail(entry["name"] + " has no " + key)
-            if entry["real_time"] is None or entry["real_time"] < 0 or entry["time_unit"] != "ms":
+            if results.time_ms(entry) is None or results.time_ms(entry) < 0:
                 fail(entry["name"] + ": real_time")
             if verdict != "-" and entry.get("verdict") != verdict:
                 fail(entry["name"] + ": verdict " + str(entry.get("verdict")) + ", expected " + verdict)
@@ -84,8 +88,13 @@ def main():
                     fail(entry["name"] + " lacks gpu_time or bytes_per_second")
 
     if args.csv:
-        with open(args.csv, newline="") as f:
-            rows = list(csv.reader(f))
+        try:
+            with open(args.csv, newline="") as f:
+                rows = list(csv.reader(f))
+        except OSError as e:
+            fail(f"{args.csv}: {e.strerror}")
+        if not rows:
+            fail(f"{args.csv} is empty")
         header, rows = rows[0], rows[1:]
         if len(rows) != len(entries):
             fail("%d CSV rows for %d entries" % (len(rows), len(entries)))
@@ -99,4 +108,8 @@ def main():
                     fail("CSV has no column " + key)
 
 
-main()
+if __name__ == "__main__":
+    try:
+        main()
+    except (KeyError, IndexError, TypeError, ValueError, OSError) as e:
+        fail(f"unexpected content: {e!r}")
