@@ -1,4 +1,4 @@
-#include "glsl_out_args.h"
+#include "writer_out_args.h"
 
 namespace hlsl {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The GLSL writer's state and its small helpers, shared by the files that
-// write a pass's shaders (glsl_writer.cpp: expressions, statements and the
-// entry point; glsl_intrinsic_calls.cpp: intrinsic calls).
+// write a pass's shaders (writer.cpp: expressions, statements and the
+// entry point; writer_intrinsic_calls.cpp: intrinsic calls).
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -10,20 +10,20 @@
 #include <set>
 #include <unordered_map>
 #include <unordered_set>
-#include "glsl_matrix.h"
-#include "glsl_out_args.h"
-#include "index_order.h"
-#include "inverse_trig.h"
+#include "writer_matrix.h"
+#include "writer_out_args.h"
+#include "writer_index_order.h"
+#include "writer_inverse_trig.h"
 #include "intrinsics.h"
 #include "semantics.h"
-#include "texture_lookup.h"
+#include "writer_texture_lookup.h"
 
-#include "glsl_writer.h"
+#include "writer.h"
 
 namespace hlsl::writer {
 
 // User identifiers cannot meet GLSL keywords, built-ins or our helpers:
-// every name gets a prefix (see Encode in glsl_writer.cpp).
+// every name gets a prefix (see Encode in writer.cpp).
 std::string Encode(const std::string& name);
 std::string ScalarName(Base b);
 std::string VectorPrefix(Base b);

@@ -1,4 +1,4 @@
-#include "index_order.h"
+#include "writer_index_order.h"
 
 namespace hlsl {
 

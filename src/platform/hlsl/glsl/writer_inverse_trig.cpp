@@ -1,4 +1,4 @@
-#include "inverse_trig.h"
+#include "writer_inverse_trig.h"
 
 namespace hlsl {
 

@@ -1,7 +1,7 @@
-#include "glsl_writer.h"
+#include "writer.h"
 
 #include "alpha_test.h"
-#include "glsl_writer_class.h"
+#include "writer_class.h"
 #include "registers_read.h"
 
 namespace hlsl {

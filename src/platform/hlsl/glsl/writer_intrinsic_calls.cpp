@@ -1,4 +1,4 @@
-#include "glsl_writer_class.h"
+#include "writer_class.h"
 
 // Intrinsic calls in the GLSL writer: each from its table row (intrinsics.cpp),
 // a helper where GLSL has no match, texture lookups by their form.

@@ -1,4 +1,4 @@
-#include "glsl_matrix.h"
+#include "writer_matrix.h"
 
 namespace hlsl {
 

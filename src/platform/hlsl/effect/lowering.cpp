@@ -2,7 +2,7 @@
 #include "lowering.h"
 
 #include "fixed_function.h"
-#include "glsl_writer.h"
+#include "writer.h"
 #include "states.h"
 
 namespace hlsl {

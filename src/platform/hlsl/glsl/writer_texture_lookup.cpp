@@ -1,4 +1,4 @@
-#include "texture_lookup.h"
+#include "writer_texture_lookup.h"
 
 namespace hlsl {
 namespace {
