@@ -488,6 +488,9 @@ void Writer::EmitStmt(const Stmt* s, int indent, std::string& out) {
     }
 }
 
+// Writes the pass's shader for this stage, step by step: what the entry
+// point reaches, the functions, the globals, the entry point's interface and
+// call, the structs, and the whole text.
 bool Writer::Run(const Function& entryDecl, const std::vector<Expr*>& uniformArgs, Loc at, PassDesc& out) {
     const Function* entry = Resolve(&entryDecl);
     functionQueue_.push_back(entry);
@@ -496,6 +499,33 @@ bool Writer::Run(const Function& entryDecl, const std::vector<Expr*>& uniformArg
     if (!ok_) return false;
 
     // Function bodies first: they decide which helpers are needed.
+    const std::string functions = EmitFunctions();
+    std::string globals, init;
+    EmitGlobals(out, globals, init);
+    if (stage_ == ShaderStage::Vertex) DeclareVertexOutputs();
+    EmitEntryCall(*entry, EmitEntryArguments(*entry, uniformArgs));
+    if (ok_ && stage_ == ShaderStage::Vertex && !entry_.wrotePosition) {
+        diag_.Error(at, code::NoPositionOutput,
+                    "vertex shader must minimally write all four components of POSITION");
+        ok_ = false;
+    }
+    if (!ok_) return false;
+
+    const std::string structs = EmitStructs();
+    if (stage_ == ShaderStage::Pixel && entry_.outDecl.count("kd_TARGET0") && PassRunsAlphaTest(out)) {
+        entry_.outputs += AlphaTestDeclarations();
+        entry_.post += AlphaTestStatement();
+    }
+
+    std::string glsl = "#version 330 core\n";
+    glsl += entry_.inputs + entry_.outputs + structs + globals + helpers_ + "\n" + functions;
+    glsl += "void main()\n{\n" + init + entry_.pre + entry_.call + entry_.post + "}\n";
+    (stage_ == ShaderStage::Vertex ? out.vertexGlsl : out.fragmentGlsl) = std::move(glsl);
+    return true;
+}
+
+// Every function the entry point reaches, callees first.
+std::string Writer::EmitFunctions() {
     std::string functions;
     for (const Function* f : order_) {
         std::string sig = TypeText(f->returnType) + " " + FunctionName(f) + "(";
@@ -505,407 +535,13 @@ bool Writer::Run(const Function& entryDecl, const std::vector<Expr*>& uniformArg
             sig += p->dir == ParamDir::Out ? "out " : p->dir == ParamDir::InOut ? "inout " : "";
             sig += Declaration(p->type, VarName(p));
         }
-        functions += sig + ")\n{\n";
+        functions += sig;
+        functions += ")\n{\n";
         for (const Stmt* b : f->body->body) EmitStmt(b, 4, functions);
         functions += "}\n\n";
     }
 
-    // Globals: uniforms, samplers, statics.
-    std::string globals, init;
-    // One program holds both stages: a uniform both read is bound once.
-    auto addUniform = [&](UniformBinding b) {
-        for (const UniformBinding& u : out.uniforms)
-            if (u.glslName == b.glslName) return;
-        out.uniforms.push_back(std::move(b));
-    };
-    const size_t firstBinding = out.uniforms.size();
-    for (const TopLevel& item : m_.items) {
-        if (item.kind != TopLevel::Kind::Var || !globalSet_.count(item.var)) continue;
-        const Var* v = item.var;
-        std::string name = VarName(v);
-        if (v->type.base == Base::Sampler) {
-            if (v->type.IsArray()) {
-                Fail(v->loc, "sampler arrays are not supported");
-                continue;
-            }
-            int dim = v->type.dim ? v->type.dim : samplerUse_.count(v) ? samplerUse_[v] : 2;
-            if (dim == 1) dim = 2;  // a sampler2D, bound to a 2D texture
-            globals += "uniform " + SamplerTypeText(dim) + " " + name + ";\n";
-            // The other stage of the pass may use the same sampler already.
-            bool bound = false;
-            for (const SamplerBinding& b : out.samplers) bound = bound || b.glslName == name;
-            if (!bound)
-                out.samplers.push_back(
-                    SamplerBinding{name, v->name, static_cast<int>(out.samplers.size()), dim});
-            continue;
-        }
-        if (v->type.base == Base::Texture || v->type.base == Base::String) {
-            Fail(v->loc, "'" + v->name + "': textures and strings cannot be used in shader code");
-            continue;
-        }
-        if (v->isStatic) {
-            DeclareStatic(v, name, globals, init);
-            continue;
-        }
-        if (v->type.base == Base::Struct) {
-            // One uniform struct; the application sets it part by part.
-            globals += "uniform " + Declaration(v->type, name) + ";\n";
-            std::vector<PathStep> path;
-            int parts = 0;
-            bool supported = true;
-            ForEachLeaf(v->type, path, [&](const Type& t, const std::vector<PathStep>& steps) {
-                std::string glsl = name;
-                for (const PathStep& step : steps) {
-                    if (step.field) {
-                        glsl += '.';
-                        glsl += FieldName(step.field);
-                    } else {
-                        glsl += '[';
-                        glsl += std::to_string(step.index);
-                        glsl += ']';
-                    }
-                }
-                const Type e = t.Element();
-                if (++parts > kMaxStructParts || !e.IsNumeric() || e.shape == Shape::Matrix ||
-                    e.base == Base::Uint) {
-                    supported = false;
-                    return;
-                }
-                UniformKind kind = e.base == Base::Float  ? UniformKind::Float
-                                   : e.base == Base::Bool ? UniformKind::Bool
-                                                          : UniformKind::Int;
-                addUniform(UniformBinding{glsl, PathName(v->name, steps), kind});
-            });
-            if (!supported)
-                Fail(v->loc, "'" + v->name +
-                                 "': struct parameters with matrix, uint or object members, or more than " +
-                                 std::to_string(kMaxStructParts) + " parts, are not supported");
-            continue;
-        }
-        if (Degenerate(v->type) && v->type.rows > 1) {
-            Fail(v->loc, "'" + v->name + "': parameters of one column are not supported");
-            continue;
-        }
-        if (v->type.shape == Shape::Matrix && !Degenerate(v->type)) {
-            // Uploaded as HLSL lays it out (rows x columns); kept transposed.
-            std::string u = "kd_u_" + Encode(v->name);
-            Type direct = Type::Matrix(Base::Float, v->type.cols, v->type.rows);
-            direct.arraySize = v->type.arraySize;
-            globals += "uniform " + Declaration(direct, u) + ";\n" + Declaration(v->type, name) + ";\n";
-            if (v->type.IsArray())
-                init += "    for (int i = 0; i < " + std::to_string(v->type.arraySize) + "; ++i) " + name +
-                        "[i] = transpose(" + u + "[i]);\n";
-            else
-                init += "    " + name + " = transpose(" + u + ");\n";
-            addUniform(UniformBinding{u, v->name, UniformKind::Matrix});
-            continue;
-        }
-        UniformKind kind = v->type.base == Base::Float  ? UniformKind::Float
-                           : v->type.base == Base::Bool ? UniformKind::Bool
-                                                        : UniformKind::Int;
-        if (v->type.base == Base::Uint) {
-            // Uploaded with glUniform*i, which needs an int uniform.
-            Type it = v->type.WithBase(Base::Int);
-            std::string u = "kd_u_" + Encode(v->name);
-            globals += "uniform " + Declaration(it, u) + ";\n" + Declaration(v->type, name) + ";\n";
-            init += "    " + name + " = " + Convert(u, it, v->type) + ";\n";
-            if (v->type.IsArray()) Fail(v->loc, "uint array parameters are not supported");
-            addUniform(UniformBinding{u, v->name, UniformKind::Int});
-            continue;
-        }
-        globals += "uniform " + Declaration(v->type, name) + ";\n";
-        addUniform(UniformBinding{name, v->name, kind});
-    }
-
-    // The reference compiler trims a uniform to what a pixel shader reads;
-    // a vertex shader's keep their whole size.
-    if (stage_ == ShaderStage::Pixel) SetRegistersRead(out.uniforms, firstBinding);
-
-    for (const Var* v : staticLocals_) {
-        std::string name = VarName(v);
-        DeclareStatic(v, name, globals, init);
-    }
-
-    // Entry: inputs from the vertex stage, outputs to render targets.
-    std::string call, post, inputs, outputs, pre;
-    std::set<std::string> inDecl, outDecl;
-    auto input = [&](const std::string& semantic, const Type& t, Loc where) -> std::string {
-        Semantic s = ParseSemantic(semantic);
-        std::string src;
-        Type from = Type::Vector(Base::Float, 4);
-        if (stage_ == ShaderStage::Vertex) {
-            int location = AttributeLocation(s);
-            if (location >= 0) {
-                src = "kd_in_" + s.name + std::to_string(s.index);
-                if (inDecl.insert(src).second)
-                    inputs += "layout(location = " + std::to_string(location) + ") in vec4 " + src + ";\n";
-            } else if (IsUnfedVertexUsage(s)) {
-                diag_.Warning(where, code::NotSupported,
-                              "vs input '" + semantic +
-                                  "' is in no vertex format the stand-in draws: it reads (0, 0, 0, 1)");
-                src = "vec4(0.0, 0.0, 0.0, 1.0)";
-            } else {
-                diag_.Error(where, code::InvalidInputSemantic,
-                            "invalid vs input semantic '" + semantic + "'");
-                ok_ = false;
-                return "0";
-            }
-        } else if (s.name == "TEXCOORD" && s.index < 8)
-            src = "kd_TEXCOORD" + std::to_string(s.index);
-        else if (s.name == "COLOR" && s.index < 2)
-            src = "kd_COLOR" + std::to_string(s.index);
-        else if (s.name == "VPOS")
-            src = "vec4(gl_FragCoord.xy - vec2(0.5), 0.0, 0.0)";
-        else if (s.name == "SV_POSITION")
-            src = "gl_FragCoord";
-        else if (s.name == "VFACE")
-            src = "vec4(gl_FrontFacing ? 1.0 : -1.0)";
-        else if (s.name == "FOG" && s.index == 0)
-            src = "kd_FOG0";
-        // Vertex outputs in a structure shared with the vertex shader; the
-        // pixel stage has no such registers and reads zero.
-        else if ((s.name == "POSITION" || s.name == "PSIZE") && s.index == 0)
-            src = "vec4(0.0)";
-        else {
-            diag_.Error(where, code::InvalidInputSemantic, "invalid ps input semantic '" + semantic + "'");
-            ok_ = false;
-            return "0";
-        }
-        if (stage_ == ShaderStage::Pixel && src.rfind("kd_", 0) == 0) {
-            if (inDecl.insert(src).second) inputs += "in vec4 " + src + ";\n";
-            Helper("kd_centred", kCentredInputGlsl);
-            src = "kd_centred(" + src + ")";
-        }
-        if (!t.IsNumeric() || (t.shape == Shape::Matrix && !Degenerate(t))) {
-            Fail(where, "input of type '" + TypeName(t) + "' is not supported");
-            return "0";
-        }
-        return Convert(src, from, t);
-    };
-    // A value as a vec4 register: missing components as Direct3D fills them.
-    auto widen = [&](const std::string& value, const Type& t, bool splat) {
-        std::string v = Convert(value, t, t.WithBase(Base::Float));
-        int n = t.Count();
-        if (n == 1) return splat ? "vec4(" + v + ")" : "vec4(" + v + ", 0.0, 0.0, 1.0)";
-        if (n == 2) return "vec4(" + v + ", 0.0, 1.0)";
-        if (n == 3) return "vec4(" + v + ", 1.0)";
-        return v;
-    };
-    bool wrotePosition = false;
-    auto output = [&](const std::string& semantic, const Type& t, const std::string& value, Loc where) {
-        Semantic s = ParseSemantic(semantic);
-        if (!t.IsNumeric() || (t.shape == Shape::Matrix && !Degenerate(t))) {
-            Fail(where, "output of type '" + TypeName(t) + "' is not supported");
-            return;
-        }
-        if (stage_ == ShaderStage::Vertex) {
-            if ((s.name == "POSITION" || s.name == "SV_POSITION") && s.index == 0) {
-                // Direct3D's clip space to GL's: depth 0..1 to -1..1, y down
-                // the target's rows, pixel centres on integers.
-                // (kPixelCentreShift says why not a whole half pixel.)
-                const std::string shift = kPixelCentreShiftGlsl;
-                Helper("kd_position", "vec4 kd_position(vec4 p) { return vec4(p.x + p.w * kd_pixelSize.x * " +
-                                          shift + ", -p.y + p.w * kd_pixelSize.y * " + shift +
-                                          ", 2.0 * p.z - p.w, p.w); }\n");
-                post += "    gl_Position = kd_position(" + widen(value, t, false) + ");\n";
-                wrotePosition = true;
-            } else if ((s.name == "TEXCOORD" && s.index < 8) || (s.name == "COLOR" && s.index < 2) ||
-                       (s.name == "FOG" && s.index == 0)) {
-                post += "    kd_" + s.name + std::to_string(s.index) + " = " + widen(value, t, false) + ";\n";
-            } else if (s.name == "PSIZE" && s.index == 0) {
-                post += "    gl_PointSize = " + Convert(value, t, Type::Scalar(Base::Float)) + ";\n";
-            } else {
-                diag_.Error(where, code::MissingOutputSemantic,
-                            "invalid vs output semantic '" + semantic + "'");
-                ok_ = false;
-            }
-            return;
-        }
-        if ((s.name == "COLOR" || s.name == "SV_TARGET") && s.index < 4) {
-            // Named apart from the kd_COLORn inputs; bound by location.
-            std::string dst = "kd_TARGET" + std::to_string(s.index);
-            if (outDecl.insert(dst).second)
-                outputs += "layout(location = " + std::to_string(s.index) + ") out vec4 " + dst + ";\n";
-            post += "    " + dst + " = " + widen(value, t, true) + ";\n";
-        } else if (s.name == "DEPTH" || s.name == "SV_DEPTH") {
-            post += "    gl_FragDepth = " + Convert(value, t, Type::Scalar(Base::Float)) + ";\n";
-        } else {
-            diag_.Error(where, code::MissingOutputSemantic, "invalid ps output semantic '" + semantic + "'");
-            ok_ = false;
-        }
-    };
-    // A matrix takes one register per column from its semantic's index on
-    // (Direct3D 9 packs matrices column by column), an array one register
-    // (or one per column) per element.
-    auto columnsOf = [&](const Type& t) {
-        return t.shape == Shape::Matrix && !Degenerate(t) ? int(t.cols) : 0;
-    };
-    auto inputRegisters = [&](const std::string& semantic, const Type& t, Loc where) {
-        auto part = [&](const Type& pt, int first) {
-            if (!columnsOf(pt)) return input(ShiftSemantic(semantic, first), pt, where);
-            const Type column = Type::Vector(pt.base, pt.rows);
-            std::string s = TypeText(pt) + "(";
-            for (int r = 0; r < pt.rows; ++r)
-                for (int c = 0; c < pt.cols; ++c)
-                    s += (r || c ? ", " : "") + input(ShiftSemantic(semantic, first + c), column, where) +
-                         "[" + std::to_string(r) + "]";
-            return s + ")";
-        };
-        if (!t.IsArray()) return part(t, 0);
-        const Type e = t.Element();
-        std::string s = TypeText(e) + "[" + std::to_string(t.arraySize) + "](";
-        for (int i = 0; i < t.arraySize; ++i) s += (i ? ", " : "") + part(e, i * std::max(1, columnsOf(e)));
-        return s + ")";
-    };
-    auto outputRegisters = [&](const std::string& semantic, const Type& t, const std::string& value,
-                               Loc where) {
-        auto part = [&](const Type& pt, const std::string& v, int first) {
-            if (!columnsOf(pt)) return output(ShiftSemantic(semantic, first), pt, v, where);
-            const Type column = Type::Vector(pt.base, pt.rows);
-            for (int c = 0; c < pt.cols; ++c) {
-                std::string text = TypeText(column) + "(";
-                for (int r = 0; r < pt.rows; ++r) text += (r ? ", " : "") + MatrixElement(v, pt, r, c);
-                output(ShiftSemantic(semantic, first + c), column, text + ")", where);
-            }
-        };
-        if (!t.IsArray()) return part(t, value, 0);
-        const Type e = t.Element();
-        for (int i = 0; i < t.arraySize; ++i)
-            part(e, value + "[" + std::to_string(i) + "]", i * std::max(1, columnsOf(e)));
-    };
-    if (stage_ == ShaderStage::Vertex) {
-        // Every register the pixel stage may read; unwritten ones read
-        // (0, 0, 0, 1), but the diffuse colour white, as without a shader.
-        outputs += "uniform vec2 kd_pixelSize;\n";
-        for (const char* name : {"TEXCOORD", "COLOR", "FOG"})
-            for (int i = 0; i < (name[0] == 'T' ? 8 : name[0] == 'C' ? 2 : 1); ++i) {
-                std::string v = "kd_" + std::string(name) + std::to_string(i);
-                outputs += "out vec4 " + v + ";\n";
-                pre += "    " + v + (v == "kd_COLOR0" ? " = vec4(1.0);\n" : " = vec4(0.0, 0.0, 0.0, 1.0);\n");
-            }
-        pre += "    gl_Position = vec4(0.0, 0.0, 0.0, 1.0);\n";
-    }
-
-    size_t nextUniform = 0;
-    std::vector<std::string> args;
-    for (const Var* p : entry->params) {
-        std::string pn = VarName(p);
-        if (p->isUniform) {
-            if (nextUniform < uniformArgs.size()) args.push_back(Emit(uniformArgs[nextUniform++]));
-            continue;
-        }
-        bool isStruct = p->type.base == Base::Struct && !p->type.IsArray();
-        if (p->dir == ParamDir::Out || p->dir == ParamDir::InOut) {
-            pre += "    " + Declaration(p->type, pn) + ";\n";
-            if (p->dir == ParamDir::InOut && !p->semantic.empty())
-                pre += "    " + pn + " = " + inputRegisters(p->semantic, p->type, p->loc) + ";\n";
-            args.push_back(pn);
-            if (isStruct) {
-                for (const StructField& f : p->type.structDef->fields) {
-                    if (f.semantic.empty()) {
-                        diag_.Error(
-                            f.loc, code::MissingOutputSemantic,
-                            "'" + entry->name + "': output member '" + f.name + "' missing semantics");
-                        ok_ = false;
-                    } else {
-                        outputRegisters(f.semantic, f.type, pn + "." + FieldName(f.name), f.loc);
-                    }
-                }
-            } else if (p->semantic.empty()) {
-                diag_.Error(p->loc, code::MissingOutputSemantic,
-                            "'" + entry->name + "': output parameter '" + p->name + "' missing semantics");
-                ok_ = false;
-            } else {
-                outputRegisters(p->semantic, p->type, pn, p->loc);
-            }
-            continue;
-        }
-        if (isStruct) {
-            std::string s = StructName(p->type.structDef) + "(";
-            bool first = true;
-            for (const StructField& f : p->type.structDef->fields) {
-                if (!first) s += ", ";
-                first = false;
-                if (f.semantic.empty()) {
-                    diag_.Error(f.loc, code::MissingInputSemantic,
-                                "'" + entry->name + "': input member '" + f.name + "' missing semantics");
-                    ok_ = false;
-                    s += "0";
-                } else {
-                    s += inputRegisters(f.semantic, f.type, f.loc);
-                }
-            }
-            args.push_back(s + ")");
-            continue;
-        }
-        if (p->semantic.empty()) {
-            diag_.Error(p->loc, code::MissingInputSemantic,
-                        "'" + entry->name + "': input parameter '" + p->name + "' missing semantics");
-            ok_ = false;
-            continue;
-        }
-        args.push_back(inputRegisters(p->semantic, p->type, p->loc));
-    }
-    call = FunctionName(entry) + "(";
-    for (size_t i = 0; i < args.size(); ++i) call += (i ? ", " : "") + args[i];
-    call += ")";
-    if (entry->returnType.base == Base::Void) {
-        call = "    " + call + ";\n";
-    } else if (entry->returnType.base == Base::Struct && !entry->returnType.IsArray()) {
-        call = "    " + TypeText(entry->returnType) + " kd_result = " + call + ";\n";
-        for (const StructField& f : entry->returnType.structDef->fields) {
-            if (f.semantic.empty()) {
-                diag_.Error(f.loc, code::MissingOutputSemantic,
-                            "'" + entry->name + "': output member '" + f.name + "' missing semantics");
-                ok_ = false;
-            } else {
-                outputRegisters(f.semantic, f.type, "kd_result." + FieldName(f.name), f.loc);
-            }
-        }
-    } else if (entry->semantic.empty()) {
-        diag_.Error(entry->loc, code::MissingOutputSemantic,
-                    "'" + entry->name + "': function return value missing semantics");
-        ok_ = false;
-    } else {
-        std::string r = "kd_result";
-        std::string decl = "    " + Declaration(entry->returnType, r) + " = " + call + ";\n";
-        call = decl;
-        std::string savedPost = post;
-        post.clear();
-        outputRegisters(entry->semantic, entry->returnType, r, entry->loc);
-        post = savedPost + post;
-    }
-    if (ok_ && stage_ == ShaderStage::Vertex && !wrotePosition) {
-        diag_.Error(at, code::NoPositionOutput,
-                    "vertex shader must minimally write all four components of POSITION");
-        ok_ = false;
-    }
-    if (!ok_) return false;
-
-    std::string structs;
-    for (const TopLevel& item : m_.items) {
-        if (item.kind != TopLevel::Kind::Struct) continue;
-        const StructDef* s = item.structDef;
-        bool ok = true;
-        for (const StructField& f : s->fields)
-            if (f.type.IsError()) ok = false;
-        if (!ok) continue;
-        structs += "struct " + StructName(s) + "\n{\n";
-        for (const StructField& f : s->fields)
-            structs += "    " + Declaration(f.type, FieldName(f.name)) + ";\n";
-        structs += "};\n";
-    }
-
-    if (stage_ == ShaderStage::Pixel && outDecl.count("kd_TARGET0") && PassRunsAlphaTest(out)) {
-        outputs += AlphaTestDeclarations();
-        post += AlphaTestStatement();
-    }
-
-    std::string glsl = "#version 330 core\n";
-    glsl += inputs + outputs + structs + globals + helpers_ + "\n" + functions;
-    glsl += "void main()\n{\n" + init + pre + call + post + "}\n";
-    (stage_ == ShaderStage::Vertex ? out.vertexGlsl : out.fragmentGlsl) = std::move(glsl);
-    return true;
+    return functions;
 }
 
 }  // namespace writer

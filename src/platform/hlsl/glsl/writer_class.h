@@ -52,8 +52,12 @@ private:
     std::string StructName(const StructDef* s) {
         auto it = structNames_.find(s);
         if (it != structNames_.end()) return it->second;
-        std::string n =
-            "s" + std::to_string(structNames_.size()) + "_" + Encode(s->name.empty() ? "anon" : s->name);
+        // Appended piece by piece: "s" + std::to_string(...) trips a false
+        // -Wrestrict in GCC 12.
+        std::string n = "s";
+        n += std::to_string(structNames_.size());
+        n += '_';
+        n += Encode(s->name.empty() ? "anon" : s->name);
         structNames_[s] = n;
         return n;
     }
@@ -83,7 +87,11 @@ private:
     }
     std::string Declaration(const Type& t, const std::string& name) {
         std::string s = TypeText(t) + " " + name;
-        if (t.IsArray()) s += "[" + std::to_string(t.arraySize) + "]";
+        if (t.IsArray()) {
+            s += '[';
+            s += std::to_string(t.arraySize);
+            s += ']';
+        }
         return s;
     }
 
@@ -248,6 +256,29 @@ private:
         else
             out += ZeroFill(VarName(v), v->type, indent);
     }
+
+    // ---- the steps of Run ----------------------------------------------
+    std::string EmitFunctions();
+    // writer_globals.cpp
+    void EmitGlobals(PassDesc& out, std::string& globals, std::string& init);
+    std::string EmitStructs();
+    // writer_entry.cpp: the entry point's interface, collected in entry_.
+    struct EntryText {
+        std::string inputs, outputs;  // declarations of the stage's registers
+        std::string pre, call, post;  // main(): before the call, the call, after it
+        std::set<std::string> inDecl, outDecl;
+        bool wrotePosition = false;
+    };
+    EntryText entry_;
+    std::string Input(const std::string& semantic, const Type& t, Loc where);
+    std::string Widen(const std::string& value, const Type& t, bool splat);
+    void Output(const std::string& semantic, const Type& t, const std::string& value, Loc where);
+    static int RegisterColumns(const Type& t);
+    std::string InputRegisters(const std::string& semantic, const Type& t, Loc where);
+    void OutputRegisters(const std::string& semantic, const Type& t, const std::string& value, Loc where);
+    void DeclareVertexOutputs();
+    std::vector<std::string> EmitEntryArguments(const Function& entry, const std::vector<Expr*>& uniformArgs);
+    void EmitEntryCall(const Function& entry, const std::vector<std::string>& args);
 
     // ---- collection ---------------------------------------------------
     void Scan(const Expr* e);
