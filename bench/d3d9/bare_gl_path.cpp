@@ -7,7 +7,7 @@
 #include "bench_paths.h"
 #include "egl_adapter.h"
 #include "elimination_passes.h"
-#include "fixed_vertex_program.h"
+#include "hlsl/glsl_interface.h"
 #include "kordane_adapters.h"
 
 namespace bench {
@@ -23,7 +23,7 @@ GLuint Compile(GLenum type, const char* source) {
 
 GLuint Program(const char* fragment) {
     GLuint p = glCreateProgram();
-    GLuint vs = Compile(GL_VERTEX_SHADER, kd3d9::kFixedVertexProgram),
+    GLuint vs = Compile(GL_VERTEX_SHADER, hlsl::kFixedVertexProgram),
            fs = Compile(GL_FRAGMENT_SHADER, fragment);
     glAttachShader(p, vs);
     glAttachShader(p, fs);
@@ -99,10 +99,10 @@ bool RunOnBareGl(const Matrix& m, int pivots, Result& result) {
     glBindVertexArray(vao);
     glBindBuffer(GL_ARRAY_BUFFER, vbo);
     glBufferData(GL_ARRAY_BUFFER, sizeof(quad), quad, GL_STATIC_DRAW);
-    glEnableVertexAttribArray(kd3d9::kPositionAttribute);
-    glEnableVertexAttribArray(kd3d9::kTexCoordAttribute);
-    glVertexAttribPointer(kd3d9::kPositionAttribute, 4, GL_FLOAT, GL_FALSE, 24, nullptr);
-    glVertexAttribPointer(kd3d9::kTexCoordAttribute, 2, GL_FLOAT, GL_FALSE, 24,
+    glEnableVertexAttribArray(hlsl::kPositionAttribute);
+    glEnableVertexAttribArray(hlsl::kTexCoordAttribute);
+    glVertexAttribPointer(hlsl::kPositionAttribute, 4, GL_FLOAT, GL_FALSE, 24, nullptr);
+    glVertexAttribPointer(hlsl::kTexCoordAttribute, 2, GL_FLOAT, GL_FALSE, 24,
                           reinterpret_cast<const void*>(16));
     glFinish();
 

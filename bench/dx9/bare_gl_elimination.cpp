@@ -5,7 +5,7 @@
 #include <cstring>
 #include <map>
 
-#include "d3d9/fixed_vertex_program.h"
+#include "hlsl/glsl_interface.h"
 #include "d3d9/vertex_mapping.h"
 #include "hlsl/effect.h"
 
@@ -75,7 +75,7 @@ GLuint CompileProgram(const std::string& fragment, std::string& error) {
         return shader;
     };
     GLuint program = glCreateProgram();
-    glAttachShader(program, compile(GL_VERTEX_SHADER, kd3d9::kFixedVertexProgram));
+    glAttachShader(program, compile(GL_VERTEX_SHADER, hlsl::kFixedVertexProgram));
     glAttachShader(program, compile(GL_FRAGMENT_SHADER, fragment.c_str()));
     glLinkProgram(program);
     GLint ok = 0;
@@ -154,11 +154,11 @@ void MakeQuad(BareGlQuad& quad, int width, int height, int targetWidth, int targ
     glBindBuffer(GL_ARRAY_BUFFER, quad.buffer);
     glBufferData(GL_ARRAY_BUFFER, sizeof clip, clip, GL_STATIC_DRAW);
     const GLsizei stride = static_cast<GLsizei>(kd3d9::kMappedVertexFloats * sizeof(float));
-    glVertexAttribPointer(kd3d9::kPositionAttribute, 4, GL_FLOAT, GL_FALSE, stride, nullptr);
-    glVertexAttribPointer(kd3d9::kTexCoordAttribute, 2, GL_FLOAT, GL_FALSE, stride,
+    glVertexAttribPointer(hlsl::kPositionAttribute, 4, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glVertexAttribPointer(hlsl::kTexCoordAttribute, 2, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<void*>(4 * sizeof(float)));
-    glEnableVertexAttribArray(kd3d9::kPositionAttribute);
-    glEnableVertexAttribArray(kd3d9::kTexCoordAttribute);
+    glEnableVertexAttribArray(hlsl::kPositionAttribute);
+    glEnableVertexAttribArray(hlsl::kTexCoordAttribute);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "d3dx_effect.h"
+#include "hlsl/glsl_interface.h"
 #include "gl_objects.h"
 
 namespace kd3d9 {
@@ -246,7 +247,7 @@ bool Effect::LinkPass(const hlsl::PassDesc& desc, const std::string& where, stru
     }
 
     device_->Gl().UseProgram(pass.program);
-    pass.stageZeroMissing = glGetUniformLocation(pass.program, "kd_stage0Missing");
+    pass.stageZeroMissing = glGetUniformLocation(pass.program, hlsl::kStageZeroMissingUniform);
     for (const hlsl::SamplerBinding& sb : desc.samplers) {
         SamplerSlot slot;
         slot.unit = sb.unit;

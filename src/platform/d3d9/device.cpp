@@ -2,7 +2,7 @@
 
 #include <new>
 
-#include "fixed_vertex_program.h"
+#include "hlsl/glsl_interface.h"
 #include "gl_objects.h"
 #include "texture.h"
 #include "vertex_mapping.h"
@@ -61,7 +61,7 @@ HRESULT Device::Init(UINT width, UINT height, D3DFORMAT backBufferFormat) {
     if (!MakeCurrent()) return D3DERR_NOTAVAILABLE;
 
     vertexShader_ = CreateShader(GL_VERTEX_SHADER);
-    const char* const source = kFixedVertexProgram;
+    const char* const source = hlsl::kFixedVertexProgram;
     glShaderSource(vertexShader_, 1, &source, nullptr);
     glCompileShader(vertexShader_);
     GLint compiled = GL_FALSE;
@@ -73,11 +73,11 @@ HRESULT Device::Init(UINT width, UINT height, D3DFORMAT backBufferFormat) {
         slot.buffer = GenBuffer();
         glBindVertexArray(slot.vertexArray);
         glBindBuffer(GL_ARRAY_BUFFER, slot.buffer);
-        glEnableVertexAttribArray(kPositionAttribute);
-        glEnableVertexAttribArray(kTexCoordAttribute);
+        glEnableVertexAttribArray(hlsl::kPositionAttribute);
+        glEnableVertexAttribArray(hlsl::kTexCoordAttribute);
         const GLsizei stride = static_cast<GLsizei>(kMappedVertexFloats * sizeof(float));
-        glVertexAttribPointer(kPositionAttribute, 4, GL_FLOAT, GL_FALSE, stride, nullptr);
-        glVertexAttribPointer(kTexCoordAttribute, 2, GL_FLOAT, GL_FALSE, stride,
+        glVertexAttribPointer(hlsl::kPositionAttribute, 4, GL_FLOAT, GL_FALSE, stride, nullptr);
+        glVertexAttribPointer(hlsl::kTexCoordAttribute, 2, GL_FLOAT, GL_FALSE, stride,
                               reinterpret_cast<const void*>(4 * sizeof(float)));
     }
     rawVertexArray_ = GenVertexArray();

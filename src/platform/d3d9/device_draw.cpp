@@ -5,6 +5,7 @@
 #include <new>
 
 #include "device.h"
+#include "hlsl/glsl_interface.h"
 #include "texture.h"
 #include "vertex_mapping.h"
 
@@ -94,14 +95,14 @@ void Device::ApplyRenderStates() {
 // then every program holds the default, off, and draws pay nothing.
 void Device::SetAlphaTestUniforms() {
     if (!alphaTestUsed_) return;
-    const GLint test = glGetUniformLocation(passProgram_, "kd_alphaTest");
+    const GLint test = glGetUniformLocation(passProgram_, hlsl::kAlphaTestUniform);
     if (test < 0) return;
     const DWORD func = renderStates_[D3DRS_ALPHAFUNC];
     const bool on =
         renderStates_[D3DRS_ALPHATESTENABLE] != FALSE && func >= D3DCMP_NEVER && func <= D3DCMP_ALWAYS;
     glUniform1i(test, on ? static_cast<GLint>(func) : 0);
     const DWORD ref = std::min<DWORD>(renderStates_[D3DRS_ALPHAREF], 255);
-    glUniform1f(glGetUniformLocation(passProgram_, "kd_alphaRef"), static_cast<float>(ref) / 255.0f);
+    glUniform1f(glGetUniformLocation(passProgram_, hlsl::kAlphaRefUniform), static_cast<float>(ref) / 255.0f);
 }
 
 // Binds a vertex array whose buffer holds mappedVertices_, uploading them only
@@ -170,7 +171,7 @@ HRESULT Device::DrawThroughVertexShader(GLenum mode, size_t count, const void* v
     gl_.BindDrawFramebuffer(target_->GlFramebuffer());
     gl_.UseProgram(passProgram_);
     // The vertex shader turns Direct3D's pixel centres into GL's with it.
-    glUniform2f(glGetUniformLocation(passProgram_, "kd_pixelSize"),
+    glUniform2f(glGetUniformLocation(passProgram_, hlsl::kPixelSizeUniform),
                 1.0f / static_cast<float>(target_->Width()), 1.0f / static_cast<float>(target_->Height()));
     if (statesDirty_) ApplyRenderStates();
     SetAlphaTestUniforms();

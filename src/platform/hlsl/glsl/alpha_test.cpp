@@ -1,5 +1,7 @@
 #include "alpha_test.h"
 
+#include "hlsl/glsl_interface.h"
+
 namespace hlsl {
 
 bool PassRunsAlphaTest(const PassDesc& pass) {
@@ -11,8 +13,8 @@ bool PassRunsAlphaTest(const PassDesc& pass) {
 std::string AlphaTestDeclarations() {
     // The output alpha is compared as written: a float target keeps values
     // above 1, and so does the test.
-    return "uniform int kd_alphaTest;\n"
-           "uniform float kd_alphaRef;\n"
+    return std::string("uniform int ") + kAlphaTestUniform + ";\n" + "uniform float " + kAlphaRefUniform +
+           ";\n"
            "bool kd_alpha_passes(float a) {\n"
            "    switch (kd_alphaTest) {\n"
            "    case 1: return false;\n"

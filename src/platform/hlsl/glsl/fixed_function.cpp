@@ -3,6 +3,7 @@
 #include <string>
 
 #include "alpha_test.h"
+#include "hlsl/glsl_interface.h"
 #include "states.h"
 
 namespace hlsl {
@@ -83,7 +84,7 @@ void WriteFixedFunctionPixel(const Pass& p, const Checker& checker, std::vector<
         glsl += std::string("uniform ") + SamplerType(b.dimension) + " kd_stage0;\n";
         // The parameter may hold no texture when the pass runs: the stand-in
         // says so, and the stage passes the diffuse colour on.
-        glsl += "uniform float kd_stage0Missing;\n";
+        glsl += std::string("uniform float ") + kStageZeroMissingUniform + ";\n";
         body =
             "    vec4 t = texture(kd_stage0, kd_centred(kd_TEXCOORD0)." +
             std::string(b.dimension == 2 ? "xy" : "xyz") +

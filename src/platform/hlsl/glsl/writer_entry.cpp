@@ -3,6 +3,7 @@
 // call in main().
 #include "writer_class.h"
 
+#include "hlsl/glsl_interface.h"
 #include "semantics.h"
 
 namespace hlsl {
@@ -161,7 +162,7 @@ void Writer::OutputRegisters(const std::string& semantic, const Type& t, const s
 // Every register the pixel stage may read; unwritten ones read
 // (0, 0, 0, 1), but the diffuse colour white, as without a shader.
 void Writer::DeclareVertexOutputs() {
-    entry_.outputs += "uniform vec2 kd_pixelSize;\n";
+    entry_.outputs += std::string("uniform vec2 ") + kPixelSizeUniform + ";\n";
     for (const char* name : {"TEXCOORD", "COLOR", "FOG"})
         for (int i = 0; i < (name[0] == 'T' ? 8 : name[0] == 'C' ? 2 : 1); ++i) {
             std::string v = "kd_" + std::string(name) + std::to_string(i);

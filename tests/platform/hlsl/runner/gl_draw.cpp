@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <map>
 
-#include "d3d9/fixed_vertex_program.h"
+#include "hlsl/glsl_interface.h"
 #include "d3d9/vertex_mapping.h"
 
 namespace hlsltest {
@@ -49,7 +49,7 @@ GLuint CompileShader(GLenum stage, const std::string& source, std::string& error
 // `vertex` empty: the fixed vertex stage for pre-transformed vertices.
 GLuint LinkProgram(const std::string& vertex, const std::string& fragment, std::string& error) {
     const GLuint vs =
-        CompileShader(GL_VERTEX_SHADER, vertex.empty() ? kd3d9::kFixedVertexProgram : vertex, error);
+        CompileShader(GL_VERTEX_SHADER, vertex.empty() ? hlsl::kFixedVertexProgram : vertex, error);
     if (!vs) return 0;
     const GLuint fs = CompileShader(GL_FRAGMENT_SHADER, fragment, error);
     if (!fs) {
@@ -201,8 +201,8 @@ void SetAlphaTest(const hlsl::PassDesc& pass, const Run& run, GLuint program) {
         func = run.alphaFunc;
         ref = std::clamp(run.alphaRef, 0, 255);
     }
-    glUniform1i(glGetUniformLocation(program, "kd_alphaTest"), enable && func >= 1 && func <= 8 ? func : 0);
-    glUniform1f(glGetUniformLocation(program, "kd_alphaRef"), float(ref) / 255.0f);
+    glUniform1i(glGetUniformLocation(program, hlsl::kAlphaTestUniform), enable && func >= 1 && func <= 8 ? func : 0);
+    glUniform1f(glGetUniformLocation(program, hlsl::kAlphaRefUniform), float(ref) / 255.0f);
 }
 
 bool SetUniforms(const hlsl::Effect& effect, const hlsl::PassDesc& pass, const Run& run, GLuint program,
@@ -347,11 +347,11 @@ bool DrawRun(const hlsl::Effect& effect, const Run& run, std::vector<float>& pix
     objects.buffers.push_back(fixedBuffer);
     glBindBuffer(GL_ARRAY_BUFFER, fixedBuffer);
     glBufferData(GL_ARRAY_BUFFER, sizeof(fixedQuad), fixedQuad, GL_STATIC_DRAW);
-    glVertexAttribPointer(kd3d9::kPositionAttribute, 4, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
-    glVertexAttribPointer(kd3d9::kTexCoordAttribute, 2, GL_FLOAT, GL_FALSE, 6 * sizeof(float),
+    glVertexAttribPointer(hlsl::kPositionAttribute, 4, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
+    glVertexAttribPointer(hlsl::kTexCoordAttribute, 2, GL_FLOAT, GL_FALSE, 6 * sizeof(float),
                           reinterpret_cast<void*>(4 * sizeof(float)));
-    glEnableVertexAttribArray(kd3d9::kPositionAttribute);
-    glEnableVertexAttribArray(kd3d9::kTexCoordAttribute);
+    glEnableVertexAttribArray(hlsl::kPositionAttribute);
+    glEnableVertexAttribArray(hlsl::kTexCoordAttribute);
 
     glActiveTexture(GL_TEXTURE0);
     const bool keep = run.initialImage.size() == size_t(run.width) * run.height * 4;
@@ -386,7 +386,7 @@ bool DrawRun(const hlsl::Effect& effect, const Run& run, std::vector<float>& pix
         if (!SetUniforms(effect, *pass, run, program, error) ||
             !BindSamplers(effect, *pass, run, program, objects, error))
             return false;
-        glUniform2f(glGetUniformLocation(program, "kd_pixelSize"), 1.0f / float(run.width),
+        glUniform2f(glGetUniformLocation(program, hlsl::kPixelSizeUniform), 1.0f / float(run.width),
                     1.0f / float(run.height));
         SetAlphaTest(*pass, run, program);
         glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
