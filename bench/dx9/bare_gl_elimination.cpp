@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstring>
 #include <map>
 
-#include "hlsl/glsl_interface.h"
+#include "d3d9/egl_adapter.h"
+#include "d3d9/egl_context.h"
 #include "d3d9/vertex_mapping.h"
 #include "hlsl/effect.h"
+#include "hlsl/glsl_interface.h"
+#include "kordane_adapters.h"
 
 namespace {
 
@@ -16,45 +18,27 @@ namespace {
 struct ContextSwitch {
     EGLDisplay display;
     EGLContext previous;
-    EGLContext mine;
-    ContextSwitch(EGLDisplay d, EGLContext c) : display(d), previous(eglGetCurrentContext()), mine(c) {
-        if (mine != EGL_NO_CONTEXT) eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, mine);
+    ContextSwitch(EGLDisplay d, EGLContext mine) : display(d), previous(eglGetCurrentContext()) {
+        if (mine != EGL_NO_CONTEXT) kd3d9::MakeContextCurrent(display, mine);
     }
-    ~ContextSwitch() { eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, previous); }
+    ~ContextSwitch() { kd3d9::MakeContextCurrent(display, previous); }
 };
 
+// A context of its own on the adapter the DX9 section runs on, through the
+// stand-in's EGL set-up (the one the program, the tests and the benches share).
 bool OpenContext(EGLDisplay& display, EGLContext& context, std::string& error) {
-    EGLDeviceEXT devices[16];
-    EGLint count = 0;
-    if (!eglQueryDevicesEXT(16, devices, &count) || count == 0) {
-        error = "no EGL device";
+    const int chosen = KordaneChosenAdapter(&error);
+    if (chosen < 0) return false;
+    kd3d9::AdapterInfo adapter;
+    if (!kd3d9::AcquireAdapter(chosen, adapter)) {
+        error = "adapter " + std::to_string(chosen) + " cannot be opened";
         return false;
     }
-    // The first hardware device, as the stand-in picks, else the software one.
-    EGLDeviceEXT chosen = devices[0];
-    for (EGLint i = 0; i < count; ++i) {
-        const char* extensions = eglQueryDeviceStringEXT(devices[i], EGL_EXTENSIONS);
-        if (extensions == nullptr || std::strstr(extensions, "EGL_MESA_device_software") == nullptr) {
-            chosen = devices[i];
-            break;
-        }
-    }
-    display = eglGetPlatformDisplayEXT(EGL_PLATFORM_DEVICE_EXT, chosen, nullptr);
-    if (display == EGL_NO_DISPLAY || !eglInitialize(display, nullptr, nullptr) ||
-        !eglBindAPI(EGL_OPENGL_API)) {
-        error = "EGL display";
-        return false;
-    }
-    const EGLint attributes[] = {EGL_CONTEXT_MAJOR_VERSION,
-                                 3,
-                                 EGL_CONTEXT_MINOR_VERSION,
-                                 3,
-                                 EGL_CONTEXT_OPENGL_PROFILE_MASK,
-                                 EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT,
-                                 EGL_NONE};
-    context = eglCreateContext(display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, attributes);
-    if (context == EGL_NO_CONTEXT || !eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context)) {
-        error = "GL 3.3 core context";
+    display = adapter.display;
+    context = kd3d9::CreateGlContext(display, &error);
+    if (context == EGL_NO_CONTEXT) return false;
+    if (!kd3d9::MakeContextCurrent(display, context)) {
+        error = "the GL context cannot be made current";
         return false;
     }
     return true;
