@@ -9,6 +9,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "cpu/elimination.h"
+
 namespace {
 
 // Where the check subtracts nearly equal sums (b - Ax, Mz - L([U c]z)) and
@@ -93,7 +95,7 @@ struct Matrices {
     int n;
     std::size_t w;
     const T* Row(const T* m, int i) const { return m + static_cast<std::size_t>(i) * w; }
-    const T* Multipliers(const T* packed, int i) const { return packed + PackedMultiplierCount(i); }
+    const T* Multipliers(const T* packed, int i) const { return packed + MultiplierRowStart(i); }
 };
 
 // x from the upper triangle of the eliminated system; the cells below the

@@ -24,7 +24,6 @@
 // factorization error also covers the cells below the diagonal, which hold
 // what the elimination left of each eliminated value:
 // |e_ik| / (sqrt(n) u terms_ik).
-#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -50,14 +49,9 @@ double UnitRoundoff(const char* precision);
 
 const char* VerdictName(Verdict verdict);
 
-// The multipliers of a height-row elimination, packed by rows: row r's
-// multipliers of pivots 0 .. r - 1 start at r (r - 1) / 2.
-inline std::size_t PackedMultiplierCount(int height) {
-    return height < 2 ? 0 : static_cast<std::size_t>(height) * static_cast<std::size_t>(height - 1) / 2;
-}
-
 // `eliminated` and `original` are both height rows of width values,
-// row-major; `multipliers` is packed as above (null: skipped), and so are
+// row-major; `multipliers` is packed by rows as the elimination kernels keep
+// them (MultiplierRowStart in cpu/elimination.h; null: skipped), and so are
 // `spread` and `terms` (both null for the multipliers the elimination
 // itself kept).
 Verification VerifyElimination(const float* eliminated, const float* original, const float* multipliers,
