@@ -5,12 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "command_line.h"
 #include "kordane_adapters.h"
-
-bool AdapterListRequested(int argc, const LPCWSTR* argv) {
-    return ParseArguments(argc, argv).listAdapters;
-}
 
 int ListAdapters() {
     const std::vector<KordaneAdapterInfo> adapters = KordaneListAdapters();

@@ -76,4 +76,30 @@ TEST(CommandLine, HelpSwitchesStopTheReading) {
     EXPECT_FALSE(Parse({L"--h", L"-help", L"h"}).help);
 }
 
+// --list-adapters and --version count anywhere on the line, in any case,
+// even after a help switch, and only as whole words; the program name is
+// not a word.
+TEST(CommandLine, QuestionWordsAnywhereInAnyCase) {
+    const struct {
+        std::vector<LPCWSTR> args;
+        bool listAdapters, version;
+    } cases[] = {
+        {{}, false, false},
+        {{L"--list-adapters"}, true, false},
+        {{L"100", L"DX9", L"--LIST-ADAPTERS"}, true, false},
+        {{L"--help", L"--List-Adapters", L"--Version"}, true, true},
+        {{L"5", L"--VERSION"}, false, true},
+        {{L"list-adapters", L"--list-adapter", L"--list-adapters=1", L"--list-adapters ", L"version",
+          L"--version=1"},
+         false, false},
+    };
+    for (const auto& c : cases) {
+        std::vector<LPCWSTR> argv = c.args;
+        argv.insert(argv.begin(), L"--list-adapters");
+        const CommandLine line = ParseArguments(static_cast<int>(argv.size()), argv.data());
+        EXPECT_EQ(line.listAdapters, c.listAdapters) << argv.size() - 1 << " words";
+        EXPECT_EQ(line.version, c.version) << argv.size() - 1 << " words";
+    }
+}
+
 }  // namespace
