@@ -10,6 +10,12 @@ namespace hlsl {
 
 namespace {
 
+std::string Lowercase(const std::string& name) {
+    std::string lower;
+    for (char c : name) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lower;
+}
+
 // A sampler or texture of one kind: 1D, 2D, 3D or 4 for a cube.
 Type Kind(Base base, int dim) {
     Type t = Type::Scalar(base);
@@ -90,9 +96,7 @@ bool BuiltinType(const std::string& name, Type& type) {
         {"dword", Type::Scalar(Base::Uint)},      {"matrix", Type::Matrix(Base::Float, 4, 4)},
         {"string", Type::Scalar(Base::String)},
     };
-    std::string lower;
-    for (char c : name) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    it = kAnyCase.find(lower);
+    it = kAnyCase.find(Lowercase(name));
     if (it == kAnyCase.end()) return false;
     type = it->second;
     return true;
@@ -100,8 +104,7 @@ bool BuiltinType(const std::string& name, Type& type) {
 
 bool IsTypeWordInOtherCase(const std::string& name) {
     static const std::unordered_set<std::string> kKeywords = {"matrix", "vector", "texture", "string", "sampler"};
-    std::string lower;
-    for (char c : name) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string lower = Lowercase(name);
     return lower != name && kKeywords.count(lower) != 0;
 }
 
