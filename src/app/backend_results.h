@@ -37,13 +37,12 @@ inline Verification VerifyBackend(DX9gpgpu& backend, double epsilon) {
     backend.ReadMatrices(current, original);
     const RefittedMultipliers fit =
         RefitMultipliers(original.data(), current.data(), backend.MatrixWidth(), backend.MatrixHeight());
-    if (fit.multipliers.empty() && backend.MatrixHeight() > 1) {
-        Verification skipped;
-        skipped.reason = "no memory for the multipliers";
-        return skipped;
-    }
-    return VerifyElimination(current.data(), original.data(), fit.multipliers.data(), backend.MatrixWidth(),
-                             backend.MatrixHeight(), epsilon, fit.spread.data(), fit.terms.data());
+    // No refit (a matrix that is not n x (n + 1), no memory): the check says
+    // which, as for a CPU section.
+    const bool refitted = !fit.multipliers.empty();
+    return VerifyElimination(current.data(), original.data(), refitted ? fit.multipliers.data() : nullptr,
+                             backend.MatrixWidth(), backend.MatrixHeight(), epsilon,
+                             refitted ? fit.spread.data() : nullptr, refitted ? fit.terms.data() : nullptr);
 }
 
 inline void PrepareBackendResults(DX9gpgpu& backend, bool) {
