@@ -49,6 +49,7 @@ struct FailingBeginEffect : ID3DXEffect {
     D3DXHANDLE STDMETHODCALLTYPE GetTechniqueByName(LPCSTR) override { return nullptr; }
     HRESULT STDMETHODCALLTYPE SetFloat(D3DXHANDLE, FLOAT) override { return S_OK; }
     HRESULT STDMETHODCALLTYPE SetVector(D3DXHANDLE, const D3DXVECTOR4*) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE SetFloatArray(D3DXHANDLE, const FLOAT*, UINT) override { return S_OK; }
     HRESULT STDMETHODCALLTYPE SetTexture(D3DXHANDLE, LPDIRECT3DBASETEXTURE9) override { return S_OK; }
     HRESULT STDMETHODCALLTYPE SetTechnique(D3DXHANDLE) override { return S_OK; }
     D3DXHANDLE STDMETHODCALLTYPE GetCurrentTechnique() override { return nullptr; }

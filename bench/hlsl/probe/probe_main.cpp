@@ -15,8 +15,8 @@
 #include <string>
 
 #include "compile_sections.h"
-#include "gl_context.h"
-#include "gl_draw.h"
+#include "draw_device.h"
+#include "run_draw.h"
 #include "pixel_compare.h"
 #include "shader_test_file.h"
 #include "test_resources.h"
@@ -142,7 +142,6 @@ struct FileRun {
     // keeps what it held).
     std::vector<float> image;
     std::string imageProblem = "no draw";  // why `image` holds no drawing to probe
-    bool renderer = false;
 };
 
 std::string Body(const Section& s) {
@@ -204,6 +203,21 @@ void Clear(FileRun& f, const float colour[4]) {
     for (size_t i = 0; i < f.image.size(); ++i) f.image[i] = colour[i % 4];
 }
 
+// One device for all files, opened at the first draw and kept for the life
+// of the process (never released at exit, after the adapter list is gone).
+IDirect3DDevice9* DrawingDevice() {
+    static hlsltest::DrawDevice* draw = nullptr;
+    if (draw == nullptr) {
+        draw = new hlsltest::DrawDevice;
+        std::string error;
+        if (!hlsltest::OpenDrawDevice(*draw, error)) {
+            std::cerr << "no Direct3D 9 device: " << error << "\n";
+            std::exit(2);
+        }
+    }
+    return draw->device;
+}
+
 void Draw(FileRun& f) {
     if (f.image.size() != size_t(f.width) * f.height * 4) {
         const float zero[4] = {0, 0, 0, 0};
@@ -249,16 +263,8 @@ void Draw(FileRun& f) {
         run.textures.push_back(t);
         run.samplers.push_back(s);
     }
-    if (!f.renderer) {
-        std::string renderer, error;
-        if (!hlsltest::CreateHeadlessContext(renderer, error)) {
-            std::cerr << "no usable EGL/OpenGL 3.3 core context: " << error << "\n";
-            std::exit(2);
-        }
-        f.renderer = true;
-    }
     std::string error;
-    if (!hlsltest::DrawRun(*f.compiled->effect, run, f.image, error)) {
+    if (!hlsltest::DrawRun(DrawingDevice(), *f.compiled->effect, run, f.image, error)) {
         f.imageProblem = "draw: " + error.substr(0, error.find('\n'));
     }
 }

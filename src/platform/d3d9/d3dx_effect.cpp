@@ -159,6 +159,20 @@ HRESULT Effect::SetVector(D3DXHANDLE hParameter, const D3DXVECTOR4* pVector) {
     return D3D_OK;
 }
 
+// Any numeric parameter, matrices and arrays too, in the order of its
+// values (row-major, element after element); a shorter array sets the
+// leading values, a longer one as many as the parameter holds.
+HRESULT Effect::SetFloatArray(D3DXHANDLE hParameter, const FLOAT* pf, UINT Count) {
+    const int index = FindParameter(hParameter);
+    if (index < 0 || (pf == nullptr && Count > 0)) return D3DERR_INVALIDCALL;
+    Parameter& p = parameters_[static_cast<size_t>(index)];
+    if (!IsNumeric(p) || p.values.empty()) return D3DERR_INVALIDCALL;
+    const size_t n = Count < p.values.size() ? Count : p.values.size();
+    for (size_t i = 0; i < n; ++i) p.values[i] = pf[i];
+    Touch(p);
+    return D3D_OK;
+}
+
 HRESULT Effect::SetTexture(D3DXHANDLE hParameter, LPDIRECT3DBASETEXTURE9 pTexture) {
     const int index = FindParameter(hParameter);
     if (index < 0) return D3DERR_INVALIDCALL;
@@ -167,8 +181,8 @@ HRESULT Effect::SetTexture(D3DXHANDLE hParameter, LPDIRECT3DBASETEXTURE9 pTextur
     SampledTexture sampled;
     if (pTexture != nullptr) {
         if (!DescribeForSampling(pTexture, &sampled) || sampled.device != device_) return D3DERR_INVALIDCALL;
-        // The kind must be the one the effect's samplers read (a volume for sampler3D, ...).
-        if (p.readAsSeveral || (p.readAs != 0 && p.readAs != sampled.target)) return D3DERR_INVALIDCALL;
+        // The kind must be one the effect's samplers read (a volume for sampler3D, ...).
+        if (p.readKinds != 0 && (p.readKinds & ReadKind(sampled.target)) == 0) return D3DERR_INVALIDCALL;
         pTexture->AddRef();
     }
     if (p.texture != nullptr) p.texture->Release();

@@ -29,6 +29,7 @@ public:
     D3DXHANDLE STDMETHODCALLTYPE GetTechniqueByName(LPCSTR pName) override;
     HRESULT STDMETHODCALLTYPE SetFloat(D3DXHANDLE hParameter, FLOAT f) override;
     HRESULT STDMETHODCALLTYPE SetVector(D3DXHANDLE hParameter, const D3DXVECTOR4* pVector) override;
+    HRESULT STDMETHODCALLTYPE SetFloatArray(D3DXHANDLE hParameter, const FLOAT* pf, UINT Count) override;
     HRESULT STDMETHODCALLTYPE SetTexture(D3DXHANDLE hParameter, LPDIRECT3DBASETEXTURE9 pTexture) override;
     HRESULT STDMETHODCALLTYPE SetTechnique(D3DXHANDLE hTechnique) override;
     D3DXHANDLE STDMETHODCALLTYPE GetCurrentTechnique() override;
@@ -44,10 +45,11 @@ private:
         std::vector<float> values;                 // rows x columns x max(arraySize, 1), row-major
         IDirect3DBaseTexture9* texture = nullptr;  // texture parameters: one public reference
         SampledTexture sampled;                    // what `texture` samples as
-        // The GL target the passes' samplers read the parameter through: 0
-        // when none does; a texture of another kind is refused.
-        GLenum readAs = 0;
-        bool readAsSeveral = false;  // samplers of different kinds: only null is accepted
+        // The kinds of texture the passes' samplers read the parameter as
+        // (ReadKind bits): none when no sampler reads it; a texture of
+        // another kind is refused. A sampler of another kind than the
+        // texture samples nothing.
+        unsigned readKinds = 0;
         unsigned long version = 1;
     };
     struct UniformSlot {

@@ -189,9 +189,7 @@ void Effect::NoteTextureReads() {
             for (const SamplerSlot& slot : pass.samplers) {
                 const int index = samplers_[static_cast<size_t>(slot.sampler)].textureParameter;
                 if (index < 0) continue;
-                Parameter& p = parameters_[static_cast<size_t>(index)];
-                if (p.readAs != 0 && p.readAs != slot.target) p.readAsSeveral = true;
-                p.readAs = slot.target;
+                parameters_[static_cast<size_t>(index)].readKinds |= ReadKind(slot.target);
             }
 }
 

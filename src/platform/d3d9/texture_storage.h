@@ -40,6 +40,12 @@ struct SampledTexture {
     GLenum target = GL_TEXTURE_2D;
 };
 
+// A bit for each kind of texture a sampler reads, by its GL target
+// (GL_TEXTURE_2D, GL_TEXTURE_3D, GL_TEXTURE_CUBE_MAP).
+inline unsigned ReadKind(GLenum target) {
+    return target == GL_TEXTURE_3D ? 2u : target == GL_TEXTURE_CUBE_MAP ? 4u : 1u;
+}
+
 // False when `texture` is no texture of this stand-in.
 bool DescribeForSampling(IDirect3DBaseTexture9* texture, SampledTexture* out);
 

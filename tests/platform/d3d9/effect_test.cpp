@@ -16,6 +16,7 @@ TEST_F(EffectTest, UnknownNamesAndWrongTypesAreRefused) {
     ASSERT_NE(effect, nullptr);
     auto texture = MakeTexture(device, 2, 2, D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT);
     const D3DXVECTOR4 v(1, 2, 3, 4);
+    const float eight[8] = {1, 2, 3, 4, 5, 6, 7, 8};
 
     const D3DXHANDLE c = effect->GetParameterByName(nullptr, "c");
     ASSERT_NE(c, nullptr);
@@ -32,6 +33,11 @@ TEST_F(EffectTest, UnknownNamesAndWrongTypesAreRefused) {
         {"vector by handle", effect->SetVector(c, &v), D3D_OK},
         {"vector by name", effect->SetVector("c", &v), D3D_OK},
         {"float on a vector", effect->SetFloat("c", 2.0f), D3D_OK},
+        {"float array on a vector", effect->SetFloatArray("c", eight, 4), D3D_OK},
+        {"shorter float array", effect->SetFloatArray("c", eight, 2), D3D_OK},
+        {"longer float array", effect->SetFloatArray("c", eight, 8), D3D_OK},
+        {"null float array", effect->SetFloatArray("c", nullptr, 4), D3DERR_INVALIDCALL},
+        {"float array on a texture", effect->SetFloatArray("tex", eight, 1), D3DERR_INVALIDCALL},
         {"vector on a missing name", effect->SetVector("COLOR1", &v), D3DERR_INVALIDCALL},
         {"vector on a null handle", effect->SetVector(nullptr, &v), D3DERR_INVALIDCALL},
         {"vector on a texture", effect->SetVector("tex", &v), D3DERR_INVALIDCALL},

@@ -53,6 +53,56 @@ TEST_F(SamplerKinds, SetTextureTakesOnlyTheKindItsSamplersRead) {
     EXPECT_EQ(effect->SetTexture("vol", nullptr), D3D_OK);
 }
 
+// A texture that one technique reads flat and another as a volume takes
+// either kind, as Direct3D 9 does; a pass whose sampler reads another kind
+// than the texture samples nothing. A cube, which no sampler reads, is
+// still refused.
+TEST_F(SamplerKinds, TextureReadAsTwoKindsTakesEither) {
+    const char* const text =
+        "texture img;\n"
+        "sampler2D flat = sampler_state { Texture = <img>; };\n"
+        "sampler3D deep = sampler_state { Texture = <img>; };\n"
+        "float4 Flat(float2 uv : TEXCOORD0) : COLOR0 { return tex2D(flat, uv); }\n"
+        "float4 Deep(float2 uv : TEXCOORD0) : COLOR0 { return tex3D(deep, float3(uv, 0.5)); }\n"
+        "technique F { pass P { PixelShader = compile ps_2_0 Flat(); } }\n"
+        "technique D { pass P { PixelShader = compile ps_2_0 Deep(); } }\n";
+    const auto effect = EffectFromFile(device, "d3d9_test_two_kinds.fx", text);
+    ASSERT_NE(effect, nullptr);
+    ComRef<IDirect3DVolumeTexture9> volume;
+    ComRef<IDirect3DCubeTexture9> cube;
+    ASSERT_EQ(device->CreateVolumeTexture(1, 1, 1, 1, 0, D3DFMT_R32F, D3DPOOL_MANAGED, volume.Put(), nullptr),
+              D3D_OK);
+    ASSERT_EQ(device->CreateCubeTexture(1, 1, 0, D3DFMT_R32F, D3DPOOL_MANAGED, cube.Put(), nullptr), D3D_OK);
+    const auto flat = MakeTexture(device, 1, 1, 0, D3DPOOL_DEFAULT);
+    ASSERT_NE(flat, nullptr);
+    Upload(device, flat, 1, 1, {7.0f});
+    EXPECT_EQ(effect->SetTexture("img", cube), D3DERR_INVALIDCALL);
+    EXPECT_EQ(effect->SetTexture("img", volume), D3D_OK);
+    ASSERT_EQ(effect->SetTexture("img", flat), D3D_OK);
+
+    auto target = MakeTexture(device, 1, 1, D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT);
+    ASSERT_NE(target, nullptr);
+    SetTargetTexture(device, target);
+    const std::vector<Vertex> quad = TargetQuad(1, 1);
+    device->SetFVF(D3DFVF_XYZRHW | D3DFVF_TEX1);
+    const struct {
+        const char* technique;
+        float expected;
+    } draws[] = {{"F", 7.0f}, {"D", 0.0f}};
+    for (const auto& draw : draws) {
+        ASSERT_EQ(effect->SetTechnique(draw.technique), D3D_OK);
+        device->BeginScene();
+        UINT passes = 0;
+        effect->Begin(&passes, 0);
+        effect->BeginPass(0);
+        device->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, quad.data(), sizeof(Vertex));
+        effect->EndPass();
+        effect->End();
+        device->EndScene();
+        EXPECT_EQ(ReadBack(device, target, 1, 1), std::vector<float>{draw.expected}) << draw.technique;
+    }
+}
+
 // tex1D reads a 4 x 1 texture texel by texel, and a taller one along its
 // middle row (v = 0.5).
 TEST_F(SamplerKinds, Tex1DReadsA2DTextureAlongItsMiddleRow) {

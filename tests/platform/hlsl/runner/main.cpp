@@ -6,7 +6,7 @@
 //   hlsl_case --survive-generated NAME   the same for a large input built
 //                              here (generated_inputs.cpp)
 //   hlsl_case --write-generated NAME FILE   writes that input to FILE
-// Exit status 0 when the case passes, 1 otherwise. No usable GL fails.
+// Exit status 0 when the case passes, 1 otherwise. No usable device fails.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -15,8 +15,8 @@
 #include <string>
 
 #include "case_file.h"
-#include "gl_context.h"
-#include "gl_draw.h"
+#include "draw_device.h"
+#include "run_draw.h"
 #include "pixel_compare.h"
 #include "generated_inputs.h"
 #include "hlsl/effect.h"
@@ -179,15 +179,15 @@ int RunCase(const std::string& file) {
     }
     if (c.runs.empty()) return ok ? 0 : 1;
 
-    std::string renderer;
-    if (!hlsltest::CreateHeadlessContext(renderer, error)) {
-        std::cout << "FAIL: no usable EGL/OpenGL 3.3 core context: " << error << "\n";
+    hlsltest::DrawDevice draw;
+    if (!hlsltest::OpenDrawDevice(draw, error)) {
+        std::cout << "FAIL: no Direct3D 9 device: " << error << "\n";
         return 1;
     }
-    std::cout << "GL renderer: " << renderer << "\n";
+    std::cout << "adapter: " << draw.renderer << "\n";
     for (const Run& run : c.runs) {
         std::vector<float> pixels;
-        if (!hlsltest::DrawRun(*result.effect, run, pixels, error)) {
+        if (!hlsltest::DrawRun(draw.device, *result.effect, run, pixels, error)) {
             std::cout << "FAIL: run at line " << run.line << " (" << run.technique << "): " << error << "\n";
             PrintGlsl(*result.effect, run);
             ok = false;
