@@ -32,17 +32,25 @@ ComRef<ID3DXEffect> LoadEffect(IDirect3DDevice9* device) {
     return EffectFromFile(device, "d3d9_test_sampler_kinds.fx", kEffect);
 }
 
+// An R32F texture of each kind, `edge` texels wide (a volume `edge` deep);
+// a null member when its creation failed.
+struct OneOfEachKind {
+    OneOfEachKind(IDirect3DDevice9* device, UINT edge) {
+        device->CreateVolumeTexture(edge, edge, edge, 1, 0, D3DFMT_R32F, D3DPOOL_MANAGED, volume.Put(), nullptr);
+        device->CreateCubeTexture(edge, 1, 0, D3DFMT_R32F, D3DPOOL_MANAGED, cube.Put(), nullptr);
+        flat = MakeTexture(device, edge, edge, 0, D3DPOOL_DEFAULT);
+    }
+    ComRef<IDirect3DVolumeTexture9> volume;
+    ComRef<IDirect3DCubeTexture9> cube;
+    ComRef<IDirect3DTexture9> flat;
+};
+
 TEST_F(SamplerKinds, SetTextureTakesOnlyTheKindItsSamplersRead) {
     const auto effect = LoadEffect(device);
     ASSERT_NE(effect, nullptr);
-    ComRef<IDirect3DVolumeTexture9> volume;
-    ComRef<IDirect3DCubeTexture9> cube;
-    ASSERT_EQ(device->CreateVolumeTexture(2, 2, 2, 1, 0, D3DFMT_R32F, D3DPOOL_MANAGED, volume.Put(), nullptr),
-              D3D_OK);
-    ASSERT_EQ(device->CreateCubeTexture(2, 1, 0, D3DFMT_R32F, D3DPOOL_MANAGED, cube.Put(), nullptr), D3D_OK);
-    const auto flat = MakeTexture(device, 2, 2, 0, D3DPOOL_DEFAULT);
-    ASSERT_NE(flat, nullptr);
-    IDirect3DBaseTexture9* const textures[] = {volume, cube, flat};
+    const OneOfEachKind made(device, 2);
+    ASSERT_TRUE(made.volume && made.cube && made.flat);
+    IDirect3DBaseTexture9* const textures[] = {made.volume, made.cube, made.flat};
     const char* const parameters[] = {"vol", "env", "flat", "ramp"};
     const int accepted[] = {0, 1, 2, 2};  // index of the one texture each takes
     for (int p = 0; p < 4; ++p)
@@ -68,17 +76,12 @@ TEST_F(SamplerKinds, TextureReadAsTwoKindsTakesEither) {
         "technique D { pass P { PixelShader = compile ps_2_0 Deep(); } }\n";
     const auto effect = EffectFromFile(device, "d3d9_test_two_kinds.fx", text);
     ASSERT_NE(effect, nullptr);
-    ComRef<IDirect3DVolumeTexture9> volume;
-    ComRef<IDirect3DCubeTexture9> cube;
-    ASSERT_EQ(device->CreateVolumeTexture(1, 1, 1, 1, 0, D3DFMT_R32F, D3DPOOL_MANAGED, volume.Put(), nullptr),
-              D3D_OK);
-    ASSERT_EQ(device->CreateCubeTexture(1, 1, 0, D3DFMT_R32F, D3DPOOL_MANAGED, cube.Put(), nullptr), D3D_OK);
-    const auto flat = MakeTexture(device, 1, 1, 0, D3DPOOL_DEFAULT);
-    ASSERT_NE(flat, nullptr);
-    Upload(device, flat, 1, 1, {7.0f});
-    EXPECT_EQ(effect->SetTexture("img", cube), D3DERR_INVALIDCALL);
-    EXPECT_EQ(effect->SetTexture("img", volume), D3D_OK);
-    ASSERT_EQ(effect->SetTexture("img", flat), D3D_OK);
+    const OneOfEachKind made(device, 1);
+    ASSERT_TRUE(made.volume && made.cube && made.flat);
+    Upload(device, made.flat, 1, 1, {7.0f});
+    EXPECT_EQ(effect->SetTexture("img", made.cube), D3DERR_INVALIDCALL);
+    EXPECT_EQ(effect->SetTexture("img", made.volume), D3D_OK);
+    ASSERT_EQ(effect->SetTexture("img", made.flat), D3D_OK);
 
     auto target = MakeTexture(device, 1, 1, D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT);
     ASSERT_NE(target, nullptr);
